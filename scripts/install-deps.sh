@@ -10,7 +10,7 @@ PACKAGES="
   clang libclang-rt-14-dev
   python3
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  xvfb xauth x11-apps
+  xvfb xauth x11-apps x11-utils openbox libxcb1-dev
   fonts-dejavu-core xdg-utils
   nlohmann-json3-dev libcli11-dev libcsv-dev
   valgrind

@@ -3,6 +3,8 @@
 #include "mn/dialog_template.h"
 #include "pictures.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -37,5 +39,19 @@ void FrameWindow::close_child_window() {
 }
 
 QWidget* FrameWindow::client_area() const { return area_; }
+
+void FrameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || isMinimized()) {
+        return;
+    }
+    for (QDialog* owned : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (owned->isVisible() && owned->isMinimized()) {
+            owned->setWindowState(owned->windowState() & ~Qt::WindowMinimized);
+            owned->raise();
+            owned->activateWindow();
+        }
+    }
+}
 
 } // namespace mn

@@ -22,6 +22,12 @@ public:
     // The client area the main dialog is placed against.
     QWidget* client_area() const;
 
+protected:
+    // Restoring the frame brings back the dialogs it owns: a window manager
+    // that minimised one anyway hid it with the frame, and without a task
+    // bar there would be no other way back to it.
+    void changeEvent(QEvent* event) override;
+
 private:
     QMdiArea* area_;
     QMdiSubWindow* child_ = nullptr;

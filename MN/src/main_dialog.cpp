@@ -5,6 +5,7 @@
 #include "mn/dialog_template.h"
 #include "mn/resource.h"
 #include "pictures.h"
+#include "window_manager_hints.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace mn {
 namespace {
@@ -79,6 +81,8 @@ void MainDialog::build_controls(const DialogUnits& units) {
             // Text typed into the edit part must never choose an entry: the
             // unit changes only when an entry of the list is picked.
             selector->lineEdit()->blockSignals(true);
+            // The box keeps the focus and hands keystrokes to its edit part.
+            selector->installEventFilter(this);
             // 44 units is the open list; the closed box is as tall as a field.
             geometry.setHeight(units.y(14));
             widget = selector;
@@ -145,7 +149,10 @@ void MainDialog::bind_handlers() {
     }
     for (int button_id : {id::clear_button, id::calculate_button, id::help_button, id::exit_button}) {
         connect(static_cast<QPushButton*>(control(button_id)), &QPushButton::clicked, this,
-                [this, button_id] { handlers_.button_clicked(button_id); });
+                [this, button_id] {
+                    show_chosen_unit(); // the unit named in "mn.lst" is the one shown
+                    handlers_.button_clicked(button_id);
+                });
     }
     connect(static_cast<QComboBox*>(control(id::unit_selector)), &QComboBox::activated, this,
             [this] { handlers_.unit_selection_changed(); });
@@ -219,9 +226,33 @@ void MainDialog::select_list_entry(int control_id, const std::string& text) {
     for (int index = 0; index < selector->count(); ++index) {
         if (padded_unit_text(selector->itemText(index).toStdString()) == padded_unit_text(text)) {
             selector->setCurrentIndex(index);
+            selector->setEditText(selector->itemText(index)); // even when it was chosen already
             return;
         }
     }
+}
+
+void MainDialog::show_chosen_unit() {
+    auto* selector = qobject_cast<QComboBox*>(control(id::unit_selector));
+    if (selector != nullptr && selector->currentIndex() >= 0 &&
+        selector->currentText() != selector->itemText(selector->currentIndex())) {
+        selector->setEditText(selector->itemText(selector->currentIndex()));
+    }
+}
+
+bool MainDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The unit selector: typing into its edit part chooses nothing, so when
+    // the typing ends (Enter, or the focus leaves) the chosen entry is shown
+    // again.
+    const bool typing_ends =
+        event->type() == QEvent::FocusOut ||
+        (event->type() == QEvent::KeyPress &&
+         (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
+    if (typing_ends && watched == control(id::unit_selector)) {
+        show_chosen_unit();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int MainDialog::confirm(ConfirmationKind kind) {
@@ -246,6 +277,16 @@ int MainDialog::show_warning(const std::string& text, const std::string& title) 
 void MainDialog::end_dialog(int return_value) { done(return_value); }
 
 void MainDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void MainDialog::showEvent(QShowEvent* event) {
+    // The window exists by now and is not yet on the screen. Created any
+    // earlier, it would be placed by its inner corner, its title bar off
+    // the top of the screen.
+    if (!event->spontaneous()) {
+        keep_from_minimising(*this);
+    }
+    QDialog::showEvent(event);
+}
 
 void MainDialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {

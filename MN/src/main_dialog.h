@@ -13,6 +13,7 @@
 
 class QCloseEvent;
 class QKeyEvent;
+class QShowEvent;
 
 namespace mn {
 
@@ -47,8 +48,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows the chosen entry's text in the unit selector's edit part, in
+    // place of any text typed there, which chooses nothing.
+    void show_chosen_unit();
     void build_controls(const DialogUnits& units);
     void bind_handlers();
 

@@ -2,6 +2,7 @@
 // clicking, answering confirmations and message boxes.
 #include "confirmation_dialog.h"
 #include "dialog_units.h"
+#include "frame_window.h"
 #include "main_dialog.h"
 #include "modal_answerer.h"
 #include "mn/dialog_template.h"
@@ -261,15 +262,53 @@ private slots:
         QCOMPARE(state.unit_text, std::string(" Mass-%   "));
     }
 
-    void textTypedIntoTheSelectorIsIgnored() {
-        QLineEdit* edit_part = selector()->lineEdit();
-        edit_part->setFocus();
-        edit_part->selectAll();
-        QTest::keyClicks(edit_part, QStringLiteral(" Mass-%"));
-        QTest::keyClick(edit_part, Qt::Key_Return);
+    void textTypedIntoTheSelectorShowsTheChosenUnitAgain() {
+        // Typed text chooses nothing; once the typing ends the selector shows
+        // the unit in use again, so "mn.lst" names the unit shown.
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QComboBox* unit = selector();
+        const auto type_unit = [unit](const QString& text) {
+            unit->setFocus();
+            unit->lineEdit()->selectAll();
+            QTest::keyClicks(unit, text);
+            QCOMPARE(unit->currentText(), text); // shown as typed while typing
+        };
+        type_unit(QStringLiteral(" Mass-%"));
+        QTest::keyClick(unit, Qt::Key_Return);
+        QCOMPARE(selector()->currentText(), QStringLiteral(" Volume-%"));
+
+        type_unit(QStringLiteral("Mol"));
         component(11)->setFocus(); // leave the selector
+        QCOMPARE(selector()->currentText(), QStringLiteral(" Volume-%"));
         QCOMPARE(state.unit_text, std::string(" Volume-% "));
         QVERIFY(field(id::result_field)->isEnabled());
+
+        // Calculate pressed without leaving the selector (a click that takes
+        // no focus): the chosen unit is shown first.
+        type(11, QStringLiteral("100"));
+        QTest::keyClick(unit, Qt::Key_Down);
+        QCOMPARE(state.unit_text, std::string(" Mol-%    "));
+        type_unit(QStringLiteral(" Mass-%"));
+        static_cast<QPushButton*>(dialog->control(id::calculate_button))->click();
+        QCOMPARE(unit->currentText(), QStringLiteral(" Mol-%"));
+        QVERIFY(file_bytes(temp->filePath(QStringLiteral("mn.lst")))
+                    .contains(" GAS-ANALYSE IN Mol-%    \r\n"));
+    }
+
+    void restoringTheFrameBringsTheDialogBack() {
+        mn::FrameWindow frame(QSize(200, 100));
+        frame.show();
+        mn::MainDialog owned(state, services, &frame);
+        owned.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owned));
+        // Minimised anyway, by a window manager that takes the frame along.
+        owned.showMinimized();
+        frame.showMinimized();
+        QVERIFY(owned.isMinimized());
+        frame.showNormal();
+        QTRY_VERIFY(!owned.isMinimized());
+        QVERIFY(owned.isVisible());
     }
 
     void clearAskedAndAnswered() {
