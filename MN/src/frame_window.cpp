@@ -11,19 +11,28 @@
 
 namespace mn {
 
-FrameWindow::FrameWindow(QSize dialog_size) : area_(new QMdiArea(this)) {
+FrameWindow::FrameWindow(QSize client_size) : area_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("frame"));
     setWindowTitle(QStringLiteral("MN-calculation"));
     setWindowIcon(flame_icon());
+    // Unobtrusive behind the dialog: the dialog's own ground, no frames.
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setBackground(palette().window());
     setCentralWidget(area_);
-    resize(dialog_size + QSize(40, 60));
+    resize(client_size);
     move(375, 0);
 }
 
 void FrameWindow::open_child_window() {
     auto* text = new QPlainTextEdit;
     text->setReadOnly(true);
-    child_ = area_->addSubWindow(text);
+    text->setFrameShape(QFrame::NoFrame);
+    text->setFocusPolicy(Qt::NoFocus);
+    QPalette ground = text->palette();
+    ground.setBrush(QPalette::Base, palette().window());
+    text->setPalette(ground);
+    // Maximised without a title bar of its own: nothing but the ground shows.
+    child_ = area_->addSubWindow(text, Qt::SubWindow | Qt::FramelessWindowHint);
     child_->setObjectName(QStringLiteral("child"));
     child_->setWindowTitle(QString::fromLatin1(main_dialog_title));
     child_->setWindowIcon(flame_icon());

@@ -12,9 +12,9 @@ namespace mn {
 class FrameWindow : public QMainWindow {
 public:
     // Frame-window settings: requested at left 375, top 0; no menu bar.
-    // Width and height are left to the shell: the frame is made large enough
-    // to show the dialog over it.
-    explicit FrameWindow(QSize dialog_size);
+    // Width and height are left to the shell: the client area is made just
+    // large enough to lie behind the dialog placed over it.
+    explicit FrameWindow(QSize client_size);
 
     void open_child_window();
     void close_child_window();

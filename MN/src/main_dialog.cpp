@@ -1,10 +1,12 @@
 #include "main_dialog.h"
 
+#include "component_label.h"
 #include "confirmation_dialog.h"
 #include "dialog_units.h"
 #include "mn/dialog_template.h"
 #include "mn/resource.h"
 #include "pictures.h"
+#include "titled_frame.h"
 #include "window_manager_hints.h"
 
 #include <QCloseEvent>
@@ -23,13 +25,12 @@ namespace {
 
 QString qt_text(const std::string& text) { return QString::fromStdString(text); }
 
-// Read-only edit fields on the grey of the dialog, as the platform draws them.
+// Read-only edit fields: the platform's field look, so that a disabled one
+// (the result field after an edit) shows the platform's disabled look and
+// cannot be taken for an enabled one.
 void make_read_only(QLineEdit* field) {
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::ClickFocus);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    field->setPalette(palette);
 }
 
 } // namespace
@@ -61,11 +62,12 @@ void MainDialog::build_controls(const DialogUnits& units) {
         bool tab_stop = false;
         switch (control.kind) {
         case ControlKind::group_box:
-            widget = new QGroupBox(text, this);
+            widget = new TitledFrame(text, this);
             break;
         case ControlKind::static_text:
         case ControlKind::centred_static_text: {
-            auto* label = new QLabel(text, this);
+            auto* label = id::is_component_label(control.id) ? new ComponentLabel(text, this)
+                                                             : new QLabel(text, this);
             label->setAlignment((control.kind == ControlKind::centred_static_text ? Qt::AlignHCenter
                                                                                   : Qt::AlignLeft) |
                                 Qt::AlignTop);
@@ -137,6 +139,11 @@ void MainDialog::build_controls(const DialogUnits& units) {
         }
         controls_[control.id] = widget;
     }
+    std::vector<ComponentLabel*> component_labels;
+    for (int slot = 1; slot <= component_count; ++slot) {
+        component_labels.push_back(static_cast<ComponentLabel*>(control(id::component_label(slot))));
+    }
+    ComponentLabel::line_up(component_labels);
 }
 
 void MainDialog::bind_handlers() {

@@ -148,6 +148,35 @@ private slots:
                  QStringLiteral("CO...........Carbon momoxide...[%]"));
     }
 
+    void unitMarksStandInOneColumn() {
+        // The right edge of the ink of "[%]" is the same in all 17 rows.
+        QList<int> right_edges;
+        for (int slot = 1; slot <= 17; ++slot) {
+            const QImage image = dialog->control(id::component_label(slot))->grab().toImage();
+            const QRgb ground = image.pixel(image.width() - 1, 0);
+            int right = -1;
+            for (int x = 0; x < image.width(); ++x) {
+                for (int y = 0; y < image.height(); ++y) {
+                    if (image.pixel(x, y) != ground) {
+                        right = x;
+                    }
+                }
+            }
+            right_edges << right;
+        }
+        QVERIFY(right_edges.first() > 0);
+        QCOMPARE(right_edges, QList<int>(17, right_edges.first()));
+    }
+
+    void disabledResultFieldLooksDisabled() {
+        QLineEdit* result = field(id::result_field);
+        QCOMPARE(result->text(), QString());
+        const QImage enabled = result->grab().toImage();
+        type(11, QStringLiteral("5")); // an edit blanks and disables it
+        QVERIFY(!result->isEnabled());
+        QVERIFY(result->grab().toImage() != enabled);
+    }
+
     void initialDisplay() {
         for (int slot = 1; slot <= 17; ++slot) {
             QCOMPARE(component(slot)->text(), QStringLiteral("      .000"));

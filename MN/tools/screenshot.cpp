@@ -77,8 +77,8 @@ bool save_off_screen_pictures(const QDir& output, const mn::FrontServices& servi
 bool save_desktop_picture(const QString& file, const mn::FrontServices& services) {
     mn::FrontState state;
     const mn::DialogUnits units(mn::dialog_font());
-    mn::FrameWindow frame(QSize(units.x(mn::main_dialog_size.width),
-                                units.y(mn::main_dialog_size.height)));
+    mn::FrameWindow frame(QSize(units.x(mn::frame_client_size.width),
+                                units.y(mn::frame_client_size.height)));
     frame.show();
     frame.open_child_window();
     mn::MainDialog dialog(state, services, &frame);

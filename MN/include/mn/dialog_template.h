@@ -36,6 +36,10 @@ inline constexpr DialogSize main_dialog_size = {377, 397};
 // Placement relative to the client area of the owner, in dialog units.
 inline constexpr int main_dialog_x = -5;
 inline constexpr int main_dialog_y = -63;
+// The frame window's client area, just large enough to lie behind the main
+// dialog: from the dialog's placement to its far corner.
+inline constexpr DialogSize frame_client_size = {main_dialog_size.width + main_dialog_x,
+                                                 main_dialog_size.height + main_dialog_y};
 inline constexpr const char* main_dialog_title = "Methane Number Calculation";
 inline constexpr const char* message_title = "MN-calculation";
 

@@ -57,5 +57,8 @@ inline constexpr int slot_of_field(int control) { return control - 1002; }
 inline constexpr bool is_component_field(int control) {
     return control >= first_component_field && control <= last_component_field;
 }
+inline constexpr bool is_component_label(int control) {
+    return control >= first_component_label && control <= last_component_label;
+}
 
 } // namespace mn::id
