@@ -6,6 +6,7 @@
 // number, G = directional slope, dev/rel = deviation from the mean and
 // relative to the mean absolute deviation D.
 #include "core_state.hpp"
+#include "optimisation_formulas.hpp"
 #include "polynomial.hpp"
 #include "precision.hpp"
 
@@ -223,9 +224,8 @@ float step_factor(CoreState& s, int c, int iteration) {
     const float curvature = s.largest_curvature[c];
     float factor = 0.0001f;
     if (curvature < 5.0f) {
-        const double ratio = static_cast<double>(s.surplus_memberships) / iteration;
-        factor = store(std::min(wide(store(std::exp(-2.0 * wide(curvature)))),
-                                wide(2000.0f) * (ratio * ratio * ratio)));
+        factor = std::min(store(std::exp(-2.0 * wide(curvature))),
+                          step_factor_limit(s.surplus_memberships, iteration));
     }
     s.step_factor[c] = factor;
     s.step_factor_pending[c] = false;
@@ -387,9 +387,7 @@ bool newton_steps(CoreState& s, int c) {
         float beta = std::min(rel, 1.0f);
         const bool near_upper = wide(G) * dev < 0.0 && wide(p) >= wide(H) - gamma;
         if (near_upper || s.improvement[g] <= 0.01f) {
-            const double b2 = wide(beta) * beta;
-            const double b4 = b2 * b2;
-            beta = store(b4 * b4 * b2);
+            beta = tenth_power(beta);
             step = store((1.0 - wide(beta)) * step - (wide(p) - L) * beta);
             if (rel >= s.reference_deviation[c]) {
                 s.step_factor[c] = 1.0f;

@@ -150,7 +150,8 @@ float MZDAMP(float amount, float change) {
     }
     const float t = std::fabs(change / amount);
     if (t < 2.4465f) {
-        return store(std::exp(wide(-0.4088f) * t));
+        const float exponent = -0.4088f * t;
+        return store(std::exp(wide(exponent)));
     }
     return store(wide(0.9f) / t);
 }
