@@ -11,7 +11,10 @@
 #include "precision.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 // A single +, -, * or / of two floats, rounded to float, gives the same bits
 // as the operation in double rounded once to float; such formulas are written
@@ -28,8 +31,38 @@ using tables::position_of;
 
 constexpr int iteration_limit = 1000;
 
-void evaluate_polynomial(CoreState& s, int g) {
-    const PolynomialValue v = MZPOLY_group(g, s.position_share[g][1], s.position_share[g][2]);
+// What the optimisation knows from earlier iterations, so that it skips work
+// whose result cannot differ. Lives for one optimisation.
+struct Memo {
+    // A group keeps its share, position shares, margins, clipping corrections
+    // and polynomial values while its amounts keep their bits: all of them are
+    // functions of the amounts alone. `evaluated` is false until the group is
+    // evaluated and again once it has been empty (the empty path and the
+    // re-introduction overwrite its shares and polynomial values).
+    PerGroup<bool> evaluated{};
+    PerGroup<std::array<std::uint32_t, 4>> evaluated_amount{};
+    PerGroup<std::array<float, 4>> clipping_change{};
+    PerGroup<bool> clipped{};
+    // Some margin of the group shows a position out of range. Margins change
+    // only when the group is evaluated; never-evaluated groups have margins 0.
+    PerGroup<bool> out_of_range{};
+    // This iteration: some clipping changed an amount; some margin shows a
+    // position out of range.
+    bool any_clipped = false;
+    bool any_out_of_range = false;
+    // How close to its upper bound a component's share may come before it is
+    // held back; fixed for the whole optimisation.
+    PerComponent<float> gamma{};
+    // The component has an entry that the re-introduction looks at.
+    PerComponent<bool> has_empty_entry{};
+};
+
+std::array<std::uint32_t, 4> amount_bits(const std::array<float, 4>& amount) {
+    return {0u, std::bit_cast<std::uint32_t>(amount[1]), std::bit_cast<std::uint32_t>(amount[2]),
+            std::bit_cast<std::uint32_t>(amount[3])};
+}
+
+void keep_polynomial(CoreState& s, int g, const PolynomialValue& v) {
     s.methane_number[g] = v.value;
     s.dx[g] = v.dx;
     s.dy[g] = v.dy;
@@ -37,9 +70,30 @@ void evaluate_polynomial(CoreState& s, int g) {
     s.dyy[g] = v.dyy;
 }
 
+void evaluate_polynomial(CoreState& s, int g) {
+    keep_polynomial(s, g, MZPOLY_group(g, s.position_share[g][1], s.position_share[g][2]));
+}
+
+// The group polynomial of each group at the pure component of each position
+// (100 % in position k), as the re-introduction rates an empty group.
+const PolynomialValue& pure_component_value(int g, int k) {
+    static const auto table = [] {
+        std::array<std::array<PolynomialValue, 4>, groups_dim> values{};
+        for (int group = 1; group <= combustible_group_count; ++group) {
+            for (int position = 1; position <= 3; ++position) {
+                values[group][position] = MZPOLY_group(group, position == 1 ? 100.0f : 0.0f,
+                                                       position == 2 ? 100.0f : 0.0f);
+            }
+        }
+        return values;
+    }();
+    return table[g][k];
+}
+
 // Brings the position shares of group g into its share bounds, recording
-// the amount corrections and narrowing the other positions' margins.
-void clip_to_range(CoreState& s, int g) {
+// the amount corrections and narrowing the other positions' margins. Returns
+// whether a share was out of its bounds (an amount correction was recorded).
+bool clip_to_range(CoreState& s, int g) {
     auto& p = s.position_share[g];
     auto& mL = s.lower_margin[g];
     auto& mH = s.upper_margin[g];
@@ -47,6 +101,7 @@ void clip_to_range(CoreState& s, int g) {
     const auto& L = s.lower_bound[g];
     const auto& H = s.upper_bound[g];
     const float share = s.group_share[g];
+    bool clipped = false;
     for (int k = 1; k <= 3; ++k) {
         if (!s.has_range[g][k]) {
             continue;
@@ -54,6 +109,7 @@ void clip_to_range(CoreState& s, int g) {
         const float below = L[k] - p[k];
         const float above = H[k] - p[k];
         if (below > 0.0f) {
+            clipped = true;
             d[k] = store(wide(share) * below * 0.01f);
             p[k] = L[k];
             for (int j = 1; j <= 3; ++j) {
@@ -74,6 +130,7 @@ void clip_to_range(CoreState& s, int g) {
             }
         }
         if (above < 0.0f) {
+            clipped = true;
             d[k] = store(wide(share) * above * 0.01f);
             p[k] = H[k];
             for (int j = 1; j <= 3; ++j) {
@@ -93,33 +150,55 @@ void clip_to_range(CoreState& s, int g) {
             }
         }
     }
+    return clipped;
 }
 
 // Step 1: group shares, position shares, margins, clipping, polynomial.
 // Returns the weighted sum of the group methane numbers.
-float evaluate_groups(CoreState& s) {
+float evaluate_groups(CoreState& s, Memo& memo) {
     float weighted = 0.0f;
+    memo.any_clipped = false;
+    memo.any_out_of_range = false;
     for (int i = 0; i < s.participating_count; ++i) {
         const int g = s.participating[i];
-        s.amount_change[g] = {};
         s.active_shared_members[g] = s.shared_members[g];
         const auto& X = s.amount[g];
-        const float share = store(wide(X[1]) + X[2] + X[3]);
-        s.group_share[g] = share;
-        if (!(share > 0.0f)) {
-            // An empty group keeps its methane number and margins.
-            s.dx[g] = s.dy[g] = s.dxx[g] = s.dyy[g] = 0.0f;
-            s.position_share[g] = {};
-            continue;
+        const auto bits = amount_bits(X);
+        if (memo.evaluated[g] && memo.evaluated_amount[g] == bits) {
+            s.amount_change[g] = memo.clipping_change[g];
+        } else {
+            s.amount_change[g] = {};
+            const float share = store(wide(X[1]) + X[2] + X[3]);
+            s.group_share[g] = share;
+            if (!(share > 0.0f)) {
+                // An empty group keeps its methane number and margins.
+                s.dx[g] = s.dy[g] = s.dxx[g] = s.dyy[g] = 0.0f;
+                s.position_share[g] = {};
+                memo.evaluated[g] = false;
+                memo.clipped[g] = false;
+            } else {
+                for (int k = 1; k <= 3; ++k) {
+                    s.position_share[g][k] = store(wide(X[k]) / share * 100.0);
+                    s.lower_margin[g][k] = s.lower_bound[g][k] - s.position_share[g][k];
+                    s.upper_margin[g][k] = s.upper_bound[g][k] - s.position_share[g][k];
+                }
+                memo.clipped[g] = clip_to_range(s, g);
+                evaluate_polynomial(s, g);
+                memo.evaluated[g] = true;
+                memo.evaluated_amount[g] = bits;
+                memo.clipping_change[g] = s.amount_change[g];
+                const auto& mL = s.lower_margin[g];
+                const auto& mH = s.upper_margin[g];
+                memo.out_of_range[g] = (mL[1] > 0.0f) | (mL[2] > 0.0f) | (mL[3] > 0.0f) |
+                                       (mH[1] < 0.0f) | (mH[2] < 0.0f) | (mH[3] < 0.0f);
+            }
         }
-        for (int k = 1; k <= 3; ++k) {
-            s.position_share[g][k] = store(wide(X[k]) / share * 100.0);
-            s.lower_margin[g][k] = s.lower_bound[g][k] - s.position_share[g][k];
-            s.upper_margin[g][k] = s.upper_bound[g][k] - s.position_share[g][k];
+        memo.any_clipped |= memo.clipped[g];
+        memo.any_out_of_range |= memo.out_of_range[g];
+        const float share = s.group_share[g];
+        if (share > 0.0f) {
+            weighted = store(wide(weighted) + wide(s.methane_number[g]) * share);
         }
-        clip_to_range(s, g);
-        evaluate_polynomial(s, g);
-        weighted = store(wide(weighted) + wide(s.methane_number[g]) * share);
     }
     return weighted;
 }
@@ -224,8 +303,13 @@ float step_factor(CoreState& s, int c, int iteration) {
     const float curvature = s.largest_curvature[c];
     float factor = 0.0001f;
     if (curvature < 5.0f) {
-        factor = std::min(store(std::exp(-2.0 * wide(curvature))),
-                          step_factor_limit(s.surplus_memberships, iteration));
+        const float limit = step_factor_limit(s.surplus_memberships, iteration);
+        const double x = 2.0 * wide(curvature);
+        // e^-x >= 1 - x + x^2/2 - x^3/6 for x >= 0. A limit below that bound
+        // (less a margin for its rounding) is below the rounded exponential
+        // too and is the smaller one: the exponential need not be formed.
+        const double lower_bound = 1.0 - x * (1.0 - x * (0.5 - x / 6.0)) - 1e-9;
+        factor = wide(limit) < lower_bound ? limit : std::min(store(std::exp(-x)), limit);
     }
     s.step_factor[c] = factor;
     s.step_factor_pending[c] = false;
@@ -324,14 +408,29 @@ void slopes_and_relative_deviations(CoreState& s, float mad) {
         const int n = s.group_count[c];
         float largest_curvature = 0.0f;
         for (int i = 0; i < n; ++i) {
-            const float curvature = slope_and_curvature(s, s.group_list[c][i], s.list_position[c][i]);
+            const int g = s.group_list[c][i];
+            const int k = s.list_position[c][i];
+            if (!(s.group_share[g] > 0.0f)) {
+                // An empty group has no shares and no derivatives: the slope
+                // is a zero (negative for position 3, where both others give
+                // way) and the curvature 0.
+                s.slope[g][k] = k == 3 ? -0.0f : 0.0f;
+                continue;
+            }
+            const float curvature = slope_and_curvature(s, g, k);
             largest_curvature = std::max(largest_curvature, std::fabs(curvature));
         }
         s.largest_curvature[c] = largest_curvature;
         s.step_factor_pending[c] = true;
         if (deviations) {
             for (int i = 0; i < n; ++i) {
-                relative_deviation(s, c, s.group_list[c][i], s.list_position[c][i]);
+                const int g = s.group_list[c][i];
+                if (!(s.group_share[g] > 0.0f)) {
+                    // No deviation and no room: only the active count falls.
+                    --s.active_shared_members[g];
+                    continue;
+                }
+                relative_deviation(s, c, g, s.list_position[c][i]);
             }
         }
     }
@@ -345,12 +444,11 @@ void slopes_and_relative_deviations(CoreState& s, float mad) {
 
 // Step 6.2: Newton step of component c in each of its groups. Returns false
 // when the component is finished for this iteration (a single group).
-bool newton_steps(CoreState& s, int c) {
+bool newton_steps(CoreState& s, const Memo& memo, int c) {
     const int n = s.group_count[c];
     float& total = s.apportioned_total[c];
     total = 0.0f;
-    // How close to its upper bound a share may come before it is held back.
-    const float gamma = std::min(store((100.0 - wide(s.target_share[c])) * 0.1f), 1.0f);
+    const float gamma = memo.gamma[c];
     for (int i = 0; i < n; ++i) {
         const int g = s.group_list[c][i];
         const int k = s.list_position[c][i];
@@ -455,7 +553,7 @@ bool reintroduce(CoreState& s, int c, const Statistics& st) {
             // An empty group: rate it as the pure component.
             s.position_share[g] = {};
             s.position_share[g][k] = 100.0f;
-            evaluate_polynomial(s, g);
+            keep_polynomial(s, g, pure_component_value(g, k));
             s.deviation[g] = s.methane_number[g] - st.mean;
             s.relative_deviation[g] =
                 st.mean_absolute_deviation > 0.0f
@@ -564,9 +662,24 @@ void abandon(CoreState& s, int c) {
     }
 }
 
+// Whether component c has an entry that the re-introduction looks at: one
+// it has left (amount not above 0) and not yet given up (zeroed at most 20
+// times).
+bool has_empty_entry(const CoreState& s, int c) {
+    for (int i = 0; i < s.group_count[c]; ++i) {
+        const int g = s.group_list[c][i];
+        const int k = s.list_position[c][i];
+        if (s.zero_count[g][k] <= 20 && !(s.amount[g][k] > 0.0f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Step 6.5: apply the changes; returns the new change measure.
-float update(CoreState& s, int c, float change_measure) {
+float update(CoreState& s, Memo& memo, int c, float change_measure) {
     s.smallest_amount[c] = 100.0f;
+    bool empty_entry = false;
     for (int i = 0; i < s.group_count[c]; ++i) {
         const int g = s.group_list[c][i];
         const int k = s.list_position[c][i];
@@ -586,18 +699,28 @@ float update(CoreState& s, int c, float change_measure) {
                 s.smallest_amount[c] = std::min(s.smallest_amount[c], above_bound);
             }
         }
+        empty_entry |= s.zero_count[g][k] <= 20 && !(X > 0.0f);
         change_measure =
             store(wide(change_measure) + std::fabs(wide(d)) / (wide(share) + 0.00001f));
     }
+    memo.has_empty_entry[c] = empty_entry;
     return change_measure;
 }
 
 } // namespace
 
 void optimise(CoreState& s, IterationObserver* observer) {
+    Memo memo;
+    for (int ci = 0; ci < s.grouped_count; ++ci) {
+        const int c = s.grouped[ci];
+        memo.gamma[c] = std::min(store((100.0 - wide(s.target_share[c])) * 0.1f), 1.0f);
+        memo.has_empty_entry[c] = has_empty_entry(s, c);
+    }
     for (int iteration = 1;; ++iteration) {
-        const float weighted = evaluate_groups(s);
-        share_clipping_corrections(s);
+        const float weighted = evaluate_groups(s, memo);
+        if (memo.any_clipped) {
+            share_clipping_corrections(s);
+        }
         const Statistics st = deviation_statistics(s, weighted);
         report_iteration(s, iteration, st, observer);
         slopes_and_relative_deviations(s, st.mean_absolute_deviation);
@@ -608,7 +731,7 @@ void optimise(CoreState& s, IterationObserver* observer) {
             // Reference deviation: the largest relative deviation among the
             // groups where the component's share is out of range.
             float reference = 0.0f;
-            for (int i = 0; i < s.group_count[c]; ++i) {
+            for (int i = 0; memo.any_out_of_range && i < s.group_count[c]; ++i) {
                 const int g = s.group_list[c][i];
                 const int k = s.list_position[c][i];
                 if (s.lower_margin[g][k] > 0.0f || s.upper_margin[g][k] < 0.0f) {
@@ -616,14 +739,15 @@ void optimise(CoreState& s, IterationObserver* observer) {
                 }
             }
             s.reference_deviation[c] = reference;
-            if (!newton_steps(s, c)) {
+            if (!newton_steps(s, memo, c)) {
                 continue;
             }
-            if (!reintroduce(s, c, st) || balance(s, c, iteration) == Balance::abandon) {
+            if ((memo.has_empty_entry[c] && !reintroduce(s, c, st)) ||
+                balance(s, c, iteration) == Balance::abandon) {
                 abandon(s, c);
                 continue;
             }
-            change_measure = update(s, c, change_measure);
+            change_measure = update(s, memo, c, change_measure);
         }
 
         s.iterations = iteration;
