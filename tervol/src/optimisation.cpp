@@ -389,8 +389,8 @@ void relative_deviation(CoreState& s, int c, int g, int k) {
     }
 }
 
-// Steps 3 and 5 in one pass over the components: neither reads what the
-// other writes for another component, and both run in component order.
+// Steps 3 and 5 in one pass over the pairs of each component: neither reads
+// what the other writes, and both run in component and list order.
 // Step 5 only when the mean absolute deviation is positive; the step factor
 // itself is formed only when the balancing needs it.
 void slopes_and_relative_deviations(CoreState& s, float mad) {
@@ -413,26 +413,22 @@ void slopes_and_relative_deviations(CoreState& s, float mad) {
             if (!(s.group_share[g] > 0.0f)) {
                 // An empty group has no shares and no derivatives: the slope
                 // is a zero (negative for position 3, where both others give
-                // way) and the curvature 0.
+                // way) and the curvature 0; no deviation and no room, so only
+                // the active count falls.
                 s.slope[g][k] = k == 3 ? -0.0f : 0.0f;
+                if (deviations) {
+                    --s.active_shared_members[g];
+                }
                 continue;
             }
             const float curvature = slope_and_curvature(s, g, k);
             largest_curvature = std::max(largest_curvature, std::fabs(curvature));
+            if (deviations) {
+                relative_deviation(s, c, g, k);
+            }
         }
         s.largest_curvature[c] = largest_curvature;
         s.step_factor_pending[c] = true;
-        if (deviations) {
-            for (int i = 0; i < n; ++i) {
-                const int g = s.group_list[c][i];
-                if (!(s.group_share[g] > 0.0f)) {
-                    // No deviation and no room: only the active count falls.
-                    --s.active_shared_members[g];
-                    continue;
-                }
-                relative_deviation(s, c, g, s.list_position[c][i]);
-            }
-        }
     }
     if (deviations) {
         for (int i = 0; i < s.participating_count; ++i) {
