@@ -14,7 +14,19 @@ PACKAGES="
   fonts-dejavu-core xdg-utils
   nlohmann-json3-dev libcli11-dev libcsv-dev
   valgrind
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64
+  wine wine64 wine32:i386
 "
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+# The 32-bit Wine (wine32:i386) comes from the i386 architecture.
+refresh=""
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $SUDO dpkg --add-architecture i386
+  refresh=yes
+fi
 
 missing=""
 for p in $PACKAGES; do
@@ -24,11 +36,10 @@ for p in $PACKAGES; do
 done
 
 if [ -z "$missing" ]; then
+  if [ -n "$refresh" ]; then $SUDO apt-get update -qq; fi
   exit 0
 fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 echo "installing:$missing" >&2
 $SUDO apt-get update -qq

@@ -6,3 +6,6 @@ scripts/install-deps.sh
 cmake --preset release -G Ninja
 cmake --build --preset release
 QT_QPA_PLATFORM=offscreen ctest --preset release
+
+# The Windows builds, tested under Wine against the Linux build above.
+scripts/test-windows.sh

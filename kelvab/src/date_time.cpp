@@ -1,4 +1,5 @@
 #include "kelvab/kelvab.h"
+#include "local_time.hpp"
 
 namespace kelvab {
 namespace {
@@ -9,10 +10,7 @@ void two_digits(char* out, int value) {
 }
 
 std::tm local_now() {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    return parts;
+    return local_time(std::time(nullptr));
 }
 
 } // namespace

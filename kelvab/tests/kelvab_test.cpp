@@ -1,4 +1,5 @@
 #include "kelvab/kelvab.h"
+#include "test_support/environment.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 std::string text(const char* buffer, std::size_t length) { return std::string(buffer, length); }
 
 TEST(EnvironmentLookup, UnsetVariableGivesBlankBufferAndZero) {
-    ::unsetenv("KELVAB_TEST_UNSET");
+    test_support::unset_environment("KELVAB_TEST_UNSET");
     char buffer[16];
     std::fill(std::begin(buffer), std::end(buffer), 'x');
     EXPECT_EQ(kelvab::environment_lookup("KELVAB_TEST_UNSET", 17, buffer, 16), 0);
@@ -18,7 +19,7 @@ TEST(EnvironmentLookup, UnsetVariableGivesBlankBufferAndZero) {
 }
 
 TEST(EnvironmentLookup, NameIsTrimmedAndUpperCased) {
-    ::setenv("KELVAB_TEST_DIR", "C:\\TEMP", 1);
+    test_support::set_environment("KELVAB_TEST_DIR", "C:\\TEMP");
     char buffer[12];
     EXPECT_EQ(kelvab::environment_lookup("kelvab_test_dir   ", 18, buffer, 12), 7);
     EXPECT_EQ(text(buffer, 12), "C:\\TEMP     ");
@@ -26,7 +27,7 @@ TEST(EnvironmentLookup, NameIsTrimmedAndUpperCased) {
 
 TEST(EnvironmentLookup, LongValueIsCutButFullLengthReported) {
     const std::string long_value(300, 'a');
-    ::setenv("KELVAB_TEST_LONG", long_value.c_str(), 1);
+    test_support::set_environment("KELVAB_TEST_LONG", long_value.c_str());
     char buffer[255];
     EXPECT_EQ(kelvab::environment_lookup("KELVAB_TEST_LONG", 16, buffer, 255), 300);
     EXPECT_EQ(text(buffer, 255), std::string(255, 'a'));

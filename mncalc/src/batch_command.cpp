@@ -3,16 +3,14 @@
 #include "batch_layout.hpp"
 #include "batch_pipeline.hpp"
 #include "exit_codes.hpp"
+#include "platform/file_access.hpp"
+#include "platform/same_file.hpp"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mncalc {
 
@@ -24,7 +22,7 @@ class OwnedFd {
     explicit OwnedFd(int fd, bool owned) : fd_(fd), owned_(owned) {}
     ~OwnedFd() {
         if (owned_ && fd_ >= 0) {
-            ::close(fd_);
+            platform::close_file(fd_);
         }
     }
     OwnedFd(const OwnedFd&) = delete;
@@ -41,21 +39,6 @@ int usage_error(const std::string& message) {
     return exit_usage;
 }
 
-bool same_file(int a, int b) {
-    struct stat sa {};
-    struct stat sb {};
-    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && S_ISREG(sa.st_mode) &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-std::uint64_t regular_file_size(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        return static_cast<std::uint64_t>(st.st_size);
-    }
-    return 0;
-}
-
 unsigned job_count(const Options& options) {
     if (options.jobs > 0) {
         return options.jobs;
@@ -68,8 +51,8 @@ unsigned job_count(const Options& options) {
 
 int run_batch(const Options& options) {
     const bool from_stdin = options.csv_input == "-";
-    OwnedFd input(from_stdin ? STDIN_FILENO
-                             : ::open(options.csv_input.c_str(), O_RDONLY | O_CLOEXEC),
+    OwnedFd input(from_stdin ? platform::standard_input()
+                             : platform::open_input_file(options.csv_input),
                   !from_stdin);
     if (input.get() < 0) {
         return usage_error("cannot open '" + options.csv_input + "': " + std::strerror(errno));
@@ -92,17 +75,18 @@ int run_batch(const Options& options) {
 
     // The output is opened only now, so that a usage error leaves an existing file alone.
     const bool to_stdout = options.output == "-";
-    OwnedFd output(to_stdout ? STDOUT_FILENO
-                             : ::open(options.output.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666),
+    OwnedFd output(to_stdout ? platform::standard_output()
+                             : platform::open_output_file(options.output),
                    !to_stdout);
     if (output.get() < 0) {
         return usage_error("cannot open '" + options.output +
                            "' for writing: " + std::strerror(errno));
     }
-    if (same_file(input.get(), output.get())) {
+    if (platform::same_file(input.get(), output.get())) {
         return usage_error("the output '" + options.output + "' is the input file");
     }
-    if (!to_stdout && regular_file_size(output.get()) > 0 && ::ftruncate(output.get(), 0) != 0) {
+    if (!to_stdout && platform::regular_file_size(output.get()) > 0 &&
+        !platform::empty_file(output.get())) {
         return usage_error("cannot empty '" + options.output + "': " + std::strerror(errno));
     }
 
@@ -111,9 +95,9 @@ int run_batch(const Options& options) {
     OutputSink sink(output.get());
 
     // A bar on the terminal that also shows the rows would garble them.
-    const bool show_progress = !options.quiet && ::isatty(STDERR_FILENO) == 1 &&
-                               !(to_stdout && ::isatty(STDOUT_FILENO) == 1);
-    ProgressBar progress(show_progress, regular_file_size(input.get()));
+    const bool show_progress = !options.quiet && platform::is_terminal(platform::standard_error) &&
+                               !(to_stdout && platform::is_terminal(output.get()));
+    ProgressBar progress(show_progress, platform::regular_file_size(input.get()));
 
     PipelineSettings pipeline;
     pipeline.jobs = job_count(options);

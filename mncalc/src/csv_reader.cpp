@@ -1,11 +1,12 @@
 #include "csv_reader.hpp"
 
+#include "platform/file_access.hpp"
+#include "platform/input_poll.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <string>
 
-#include <poll.h>
-#include <unistd.h>
 
 namespace mncalc {
 
@@ -85,7 +86,8 @@ void CsvReader::fill_buffer() {
         buffer_.resize(buffer_.size() * 2);
     }
     for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        const std::ptrdiff_t got =
+            platform::read_some(fd_, buffer_.data() + end_, buffer_.size() - end_);
         if (got > 0) {
             end_ += static_cast<std::size_t>(got);
             return;
@@ -213,8 +215,7 @@ bool CsvReader::input_waiting() const {
     if (eof_ || line_buffered()) {
         return true;
     }
-    pollfd ready{fd_, POLLIN, 0};
-    return ::poll(&ready, 1, 0) != 0; // data, end of input, or an error to report
+    return platform::input_ready(fd_); // data, end of input, or an error to report
 }
 
 bool CsvReader::read_rows(RowBatch& batch, std::size_t max_rows) {

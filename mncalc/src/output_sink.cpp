@@ -1,16 +1,16 @@
 #include "output_sink.hpp"
 
+#include "platform/file_access.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <string>
-
-#include <unistd.h>
 
 namespace mncalc {
 
 void OutputSink::write(std::string_view text) {
     while (!text.empty()) {
-        const ssize_t written = ::write(fd_, text.data(), text.size());
+        const std::ptrdiff_t written = platform::write_some(fd_, text.data(), text.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;

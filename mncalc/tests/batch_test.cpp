@@ -1,5 +1,6 @@
 // End-to-end: mncalc --csv.
 #include "csv_reader.hpp"
+#include "platform/file_access.hpp"
 #include "json_output.hpp"
 #include "run_mncalc.hpp"
 
@@ -8,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -31,7 +30,7 @@ struct Table {
 // Reads mncalc's CSV output back with the same reader it uses for its input.
 Table parse_csv(const std::string& text) {
     const TempFile file(text);
-    const int fd = ::open(file.path().c_str(), O_RDONLY);
+    const int fd = mncalc::platform::open_input_file(file.path());
     mncalc::CsvReader reader(fd);
     Table table;
     mncalc::CsvHeader header;
@@ -53,7 +52,7 @@ Table parse_csv(const std::string& text) {
         }
         batch.clear();
     }
-    ::close(fd);
+    mncalc::platform::close_file(fd);
     return table;
 }
 

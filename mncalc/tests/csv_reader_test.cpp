@@ -1,10 +1,9 @@
 #include "csv_reader.hpp"
+#include "platform/file_access.hpp"
 #include "run_mncalc.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,7 +23,7 @@ struct ReadBack {
 
 ReadBack read_all(const std::string& text, std::size_t rows_per_batch = 2) {
     const mncalc_test::TempFile file(text);
-    const int fd = ::open(file.path().c_str(), O_RDONLY);
+    const int fd = mncalc::platform::open_input_file(file.path());
     mncalc::CsvReader reader(fd);
     ReadBack back;
     mncalc::CsvHeader header;
@@ -44,7 +43,7 @@ ReadBack read_all(const std::string& text, std::size_t rows_per_batch = 2) {
         }
         batch.clear();
     }
-    ::close(fd);
+    mncalc::platform::close_file(fd);
     return back;
 }
 

@@ -7,12 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
+#include <random>
 
 namespace mncalc_test {
 
@@ -38,11 +33,17 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 TempFile::TempFile(const std::string& content, const std::string& name) {
-    char pattern[] = "/tmp/mncalc_test_XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
-        throw std::runtime_error("mkdtemp failed");
+    namespace fs = std::filesystem;
+    static std::mt19937_64 random_names{std::random_device{}()};
+    for (int attempt = 0; directory_.empty(); ++attempt) {
+        const fs::path candidate =
+            fs::temp_directory_path() / ("mncalc_test_" + std::to_string(random_names()));
+        if (fs::create_directory(candidate)) {
+            directory_ = candidate.string();
+        } else if (attempt == 100) {
+            throw std::runtime_error("cannot make a temporary directory");
+        }
     }
-    directory_ = pattern;
     path_ = directory_ + "/" + name;
     std::ofstream(path_, std::ios::binary) << content;
 }
@@ -54,42 +55,6 @@ TempFile::~TempFile() {
 
 std::string TempFile::read() const {
     return read_file(path_);
-}
-
-Run run_mncalc(const std::vector<std::string>& arguments, const std::string& input) {
-    const TempFile in(input, "stdin");
-    const std::string out_path = in.directory() + "/stdout";
-    const std::string err_path = in.directory() + "/stderr";
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.path().c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-
-    std::vector<std::string> words = {MNCALC_BINARY};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-
-    Run run;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, MNCALC_BINARY, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        throw std::runtime_error("cannot start " MNCALC_BINARY);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = read_file(out_path);
-    run.err = read_file(err_path);
-    return run;
 }
 
 } // namespace mncalc_test

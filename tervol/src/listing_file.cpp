@@ -1,11 +1,9 @@
 #include "listing_file.hpp"
 
 #include "kelvab/kelvab.h"
+#include "report_file_open.hpp"
+#include "report_file_write.hpp"
 #include "report_writer.hpp"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace tervol::listing {
 namespace {
@@ -43,20 +41,19 @@ ReportStamp stamp_now() {
 // The earlier report is overwritten from the beginning and then cut to the
 // new length, not emptied when opened: emptying a file that has data makes
 // some file systems (ext4) write it out at once, which costs far more than
-// the calculation. Non-blocking: a pipe without a reader under the report's
-// name must not hang the call (regular files ignore the flag).
+// the calculation.
 ListingFile::ListingFile(const std::string& path) {
     if (!path.empty()) {
-        descriptor_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+        descriptor_ = open_report_file(path);
     }
 }
 
 ListingFile::~ListingFile() {
     if (descriptor_ >= 0) {
         if (!written_) {
-            static_cast<void>(::ftruncate(descriptor_, 0));
+            cut_report_file(descriptor_, 0);
         }
-        ::close(descriptor_);
+        close_report_file(descriptor_);
     }
 }
 
@@ -65,18 +62,7 @@ void ListingFile::write(std::string_view text) {
         return;
     }
     written_ = true;
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const auto count = ::write(descriptor_, text.data() + done, text.size() - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            break; // a full disk or a write error: the report stays short
-        }
-        done += static_cast<std::size_t>(count);
-    }
-    static_cast<void>(::ftruncate(descriptor_, static_cast<off_t>(done)));
+    cut_report_file(descriptor_, write_report_text(descriptor_, text));
 }
 
 Result calculate_with_listing_file(const Composition& gas, std::string& buffer) {

@@ -1,4 +1,5 @@
 #include "listing_file.hpp"
+#include "test_support/environment.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,18 @@ using tervol::listing::listing_path;
 
 void set_temp(const std::optional<std::string>& value) {
     if (value) {
-        ::setenv("TEMP", value->c_str(), 1);
+        test_support::set_environment("TEMP", *value);
     } else {
-        ::unsetenv("TEMP");
+        test_support::unset_environment("TEMP");
     }
+}
+
+// `directory` with the platform's separator and the file name ("\\" on
+// Windows).
+std::string in(std::string directory) {
+    directory += std::filesystem::path::preferred_separator == '\\' ? '\\' : '/';
+    directory += "tervol.lst";
+    return directory;
 }
 
 TEST(ListingPath, FromTemp) {
@@ -27,22 +36,22 @@ TEST(ListingPath, FromTemp) {
         std::string expected;
     };
     const Case cases[] = {
-        {"plain directory", "/var/tmp", "/var/tmp/tervol.lst"},
-        {"cut at the first blank", "/var/my reports", "/var/my/tervol.lst"},
-        {"unset: the root directory", std::nullopt, "/tervol.lst"},
-        {"set but empty", "", "/tervol.lst"},
-        {"leading blank", " /var/tmp", "/tervol.lst"},
-        {"exactly 255 characters", dir244, dir244 + "/tervol.lst"},
+        {"plain directory", "/var/tmp", in("/var/tmp")},
+        {"cut at the first blank", "/var/my reports", in("/var/my")},
+        {"unset: the root directory", std::nullopt, in("")},
+        {"set but empty", "", in("")},
+        {"leading blank", " /var/tmp", in("")},
+        {"exactly 255 characters", dir244, in(dir244)},
         {"256 characters: no report", dir244 + "e", ""},
         {"longer than the lookup's buffer, no blank in it", std::string(300, 'd'), ""},
         {"long value cut at an early blank", std::string(99, 'd') + " " + std::string(200, 'e'),
-         std::string(99, 'd') + "/tervol.lst"},
+         in(std::string(99, 'd'))},
     };
     for (const Case& c : cases) {
         set_temp(c.temp);
         EXPECT_EQ(listing_path(), c.expected) << c.what;
     }
-    ::unsetenv("TEMP");
+    test_support::unset_environment("TEMP");
 }
 
 TEST(ListingFile, MissingDirectoryIsLeftOut) {

@@ -56,9 +56,11 @@
 #define TERVOL_CALL
 #endif
 
+/* On Windows the library's module-definition file alone names the exports
+ * (decorated and plain on 32-bit), so its own sources add none. */
 #if defined(_WIN32)
 #if defined(TERVOL_BUILDING_LIBRARY)
-#define TERVOL_API __declspec(dllexport)
+#define TERVOL_API
 #else
 #define TERVOL_API __declspec(dllimport)
 #endif

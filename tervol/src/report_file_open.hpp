@@ -1,0 +1,14 @@
+// Opening the report file for writing: the platform's own part of the report
+// file, one implementation per platform chosen by the build.
+#pragma once
+
+#include <string>
+
+namespace tervol::listing {
+
+// A descriptor open for writing (created when missing, never emptied or cut
+// here), that child processes do not inherit and that never blocks, or -1
+// when the report must be left out.
+int open_report_file(const std::string& path);
+
+} // namespace tervol::listing
