@@ -1,20 +1,11 @@
 /* Calls the three entries from plain C through the public header. */
 #define _POSIX_C_SOURCE 200809L
+#include "c_check.h"
 #include "tervol/tervol.h"
 
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
-
-static int failures = 0;
-
-#define CHECK(condition)                                                                           \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);          \
-            ++failures;                                                                            \
-        }                                                                                          \
-    } while (0)
 
 int main(int argc, char** argv) {
     /* Keep the report out of the root directory. */

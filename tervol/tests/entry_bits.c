@@ -13,6 +13,7 @@
 #if !defined(_WIN32)
 #define _POSIX_C_SOURCE 200809L /* setenv */
 #endif
+#include "c_check.h"
 #include "tervol/tervol.h"
 
 #include <math.h>
@@ -23,16 +24,6 @@
 #if defined(_WIN32)
 #include <windows.h>
 #endif
-
-static int failures = 0;
-
-#define CHECK(condition)                                                                           \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);          \
-            ++failures;                                                                            \
-        }                                                                                          \
-    } while (0)
 
 typedef void(TERVOL_CALL* MethanEntry)(const float*, int32_t*, float*, float*);
 typedef void(TERVOL_CALL* DllverEntry)(int32_t*, int32_t*, int32_t*);
