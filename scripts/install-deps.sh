@@ -8,25 +8,15 @@ PACKAGES="
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  python3
+  python3 python3-dev pybind11-dev
+  python3-numpy python3-pandas python3-matplotlib python3-dask python3-distributed
+  python3-pytest python3-build python3-venv python3-setuptools python3-wheel
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth x11-apps x11-utils openbox libxcb1-dev
   fonts-dejavu-core xdg-utils
   nlohmann-json3-dev libcli11-dev libcsv-dev
   valgrind
-  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64
-  wine wine64 wine32:i386
 "
-
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-
-# The 32-bit Wine (wine32:i386) comes from the i386 architecture.
-refresh=""
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  $SUDO dpkg --add-architecture i386
-  refresh=yes
-fi
 
 missing=""
 for p in $PACKAGES; do
@@ -36,10 +26,11 @@ for p in $PACKAGES; do
 done
 
 if [ -z "$missing" ]; then
-  if [ -n "$refresh" ]; then $SUDO apt-get update -qq; fi
   exit 0
 fi
 
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 echo "installing:$missing" >&2
 $SUDO apt-get update -qq

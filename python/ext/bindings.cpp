@@ -1,0 +1,28 @@
+#include "bindings.hpp"
+
+#include <algorithm>
+
+namespace tervol_python {
+
+pending::Unit unit_named(const std::string& name) {
+    const auto unit = pending::unit_from_name(name);
+    if (!unit) {
+        throw py::value_error("unit must be 'volume', 'mol' or 'mass', not '" + name + "'");
+    }
+    return *unit;
+}
+
+tervol::Composition composition_from(const FloatArray& figures) {
+    if (figures.ndim() != 1 || figures.shape(0) != tervol::component_count) {
+        throw py::value_error("a composition has 17 figures");
+    }
+    tervol::Composition composition;
+    std::copy_n(figures.data(), composition.size(), composition.begin());
+    return composition;
+}
+
+tervol::Composition prepared(const FloatArray& figures, const std::string& unit, bool normalize) {
+    return library_composition(composition_from(figures), {unit_named(unit), normalize});
+}
+
+} // namespace tervol_python

@@ -1,0 +1,55 @@
+#include "bindings.hpp"
+
+#include "core_pending.hpp"
+#include "core_pending.hpp"
+#include "core_pending.hpp"
+
+#include <pybind11/stl.h>
+
+#include <string_view>
+#include <vector>
+
+namespace tervol_python {
+
+namespace {
+
+std::vector<std::string> remarks_of(std::int32_t status) {
+    std::vector<std::string> remarks;
+    for (std::string_view remark : pending::status_remarks(status)) {
+        remarks.emplace_back(remark);
+    }
+    return remarks;
+}
+
+template <typename Names>
+py::tuple names_tuple(const Names& names) {
+    py::list list;
+    for (std::string_view name : names) {
+        list.append(py::str(name.data(), name.size()));
+    }
+    return py::tuple(list);
+}
+
+} // namespace
+
+void add_names(py::module_& module) {
+    module.def(
+        "component_index",
+        [](const std::string& name) { return pending::component_index(name); }, py::arg("name"),
+        "Slot index (0 to 16) of a component name, or None.");
+    module.def("valid_component_names", &pending::valid_component_names);
+    module.def(
+        "short_warning",
+        [](std::int32_t status) { return std::string(pending::short_warning(status)); },
+        py::arg("status"));
+    module.def("status_remarks", &remarks_of, py::arg("status"));
+    module.attr("component_formulas") = names_tuple(pending::component_formulas);
+    module.attr("result_columns") = names_tuple(pending::result_columns);
+    std::vector<std::string_view> properties;
+    for (const pending::PropertyColumn& column : pending::property_columns) {
+        properties.push_back(column.name);
+    }
+    module.attr("property_columns") = names_tuple(properties);
+}
+
+} // namespace tervol_python

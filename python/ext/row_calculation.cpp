@@ -1,0 +1,108 @@
+#include "row_calculation.hpp"
+
+#include "core_pending.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tervol_python {
+
+namespace {
+
+// Rows a thread takes at a time: large enough that the shared counter costs
+// nothing, small enough that the threads finish together although some gases
+// take many more iterations than others.
+constexpr std::size_t rows_per_claim = 256;
+
+void calculate_row(const float* figures, std::size_t row, const EntrySettings& settings,
+                   const RowOutputs& out) {
+    tervol::Composition entries;
+    std::copy_n(figures + row * entries.size(), entries.size(), entries.begin());
+    const tervol::Result result = tervol::calculate(library_composition(entries, settings));
+    constexpr float none = std::numeric_limits<float>::quiet_NaN();
+    out.status[row] = result.status;
+    out.mn[row] = result.accepted ? result.methane_number : none;
+    out.mn_inert_free[row] = result.accepted ? result.methane_number_inert_free : none;
+    if (out.properties != nullptr) {
+        float* properties = out.properties + row * pending::property_columns.size();
+        for (const pending::PropertyColumn& column : pending::property_columns) {
+            *properties++ = result.accepted ? result.properties.*column.member : none;
+        }
+    }
+}
+
+void calculate_range(const float* figures, const std::uint8_t* skip, std::size_t begin,
+                     std::size_t end, const EntrySettings& settings, const RowOutputs& out) {
+    for (std::size_t row = begin; row < end; ++row) {
+        if (skip == nullptr || skip[row] == 0) {
+            calculate_row(figures, row, settings, out);
+        }
+    }
+}
+
+} // namespace
+
+tervol::Composition library_composition(const tervol::Composition& entries,
+                                        const EntrySettings& settings) {
+    const float total = pending::composition_total(entries);
+    if (settings.normalize) {
+        if (!(total > 0.0f)) {
+            return entries;
+        }
+        return pending::to_volume_percent(pending::apportion_to_100(entries, total), settings.unit);
+    }
+    if (!tervol::total_accepted(total)) {
+        return entries;
+    }
+    return pending::to_volume_percent(entries, settings.unit);
+}
+
+void calculate_rows(const float* figures, const std::uint8_t* skip, std::size_t rows,
+                    const EntrySettings& settings, unsigned threads, const RowOutputs& out) {
+    const std::size_t claims = (rows + rows_per_claim - 1) / rows_per_claim;
+    const std::size_t workers = std::min<std::size_t>(std::max(threads, 1U), claims);
+    if (workers <= 1) {
+        calculate_range(figures, skip, 0, rows, settings, out);
+        return;
+    }
+
+    std::atomic<std::size_t> next_claim{0};
+    std::exception_ptr failure;
+    std::mutex failure_mutex;
+    auto work = [&] {
+        try {
+            for (;;) {
+                const std::size_t claim = next_claim.fetch_add(1, std::memory_order_relaxed);
+                if (claim >= claims) {
+                    return;
+                }
+                const std::size_t begin = claim * rows_per_claim;
+                calculate_range(figures, skip, begin, std::min(begin + rows_per_claim, rows),
+                                settings, out);
+            }
+        } catch (...) {
+            const std::lock_guard lock(failure_mutex);
+            failure = std::current_exception();
+            next_claim.store(claims); // the others stop at their next claim
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(workers - 1);
+    for (std::size_t i = 1; i < workers; ++i) {
+        pool.emplace_back(work);
+    }
+    work(); // the calling thread is one of the workers
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+} // namespace tervol_python

@@ -1,0 +1,45 @@
+// Many gases at once, the loop under tervol.methane_number: figures as
+// entered in, methane numbers, status codes and gas properties out, the rows
+// shared among threads. Plain C++ (no Python), so that the extension module
+// can run it with the interpreter lock released.
+#pragma once
+
+#include "tervol/calculation.hpp"
+#include "core_pending.hpp"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tervol_python {
+
+struct EntrySettings {
+    pending::Unit unit = pending::Unit::volume;
+    bool normalize = false; // scale any positive total to 100 first
+};
+
+// The volume percentages the calculation gets for figures entered in
+// `settings.unit`. A total that cannot be used (outside 99 to 101 without
+// normalising, not positive with it) leaves the figures as entered, so that
+// the calculation's own sum check rejects them with status -1, as mncalc
+// does.
+tervol::Composition library_composition(const tervol::Composition& entries,
+                                        const EntrySettings& settings);
+
+// Caller-owned outputs, one element per row (`properties`: six per row, in
+// the order of pending::property_columns, or nullptr when not wanted).
+struct RowOutputs {
+    float* mn = nullptr;
+    float* mn_inert_free = nullptr;
+    std::int32_t* status = nullptr;
+    float* properties = nullptr;
+};
+
+// Calculates `rows` gases of 17 figures each (row-major, slot order). Rows
+// whose `skip` byte is nonzero are not touched. A rejected gas (status -1)
+// gets NaN for its methane numbers and properties: it has none. `threads`
+// is the number of threads to use (at least 1); with one, no thread is
+// started. Every row gives the same bits whatever the number of threads.
+void calculate_rows(const float* figures, const std::uint8_t* skip, std::size_t rows,
+                    const EntrySettings& settings, unsigned threads, const RowOutputs& out);
+
+} // namespace tervol_python

@@ -1,0 +1,26 @@
+"""Methane number of fuel gases, computed by the tervol library.
+
+``methane_number`` takes many gases (a pandas DataFrame or an (n, 17) NumPy
+array) and returns their methane numbers, status codes and warnings, bit for
+bit those of the command-line tool mncalc; ``calculate`` gives the whole
+result of one gas and ``report`` its report text. ``tervol.dask`` runs
+``methane_number`` on Dask DataFrames. Every figure is a percentage (0 to
+100), never a fraction.
+"""
+from importlib import metadata as _metadata
+
+from ._batch import MethaneNumbers, methane_number
+from ._names import COMPONENTS, ERROR_STATUS, PROPERTY_COLUMNS, RESULT_COLUMNS, UNITS
+from ._single import (Composition, GasProperties, Group, InertCorrection, Result, TargetMiss,
+                      calculate, report)
+
+try:
+    __version__ = _metadata.version("tervol")
+except _metadata.PackageNotFoundError:  # not installed, e.g. run from the source tree
+    __version__ = "unknown"
+
+__all__ = [
+    "COMPONENTS", "ERROR_STATUS", "PROPERTY_COLUMNS", "RESULT_COLUMNS", "UNITS",
+    "Composition", "GasProperties", "Group", "InertCorrection", "MethaneNumbers", "Result",
+    "TargetMiss", "calculate", "methane_number", "report",
+]

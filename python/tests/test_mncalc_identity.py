@@ -1,0 +1,66 @@
+"""The package and mncalc give the same bits for the same gases."""
+import csv
+import subprocess
+
+import numpy as np
+import pandas as pd
+import pytest
+
+import tervol
+
+# mncalc's header in a different order and letter case than the slots, with
+# C6+ for CxHy and a passed-through column first.
+HEADER_ORDER = [10, 8, 7, 9, 12, 11, 13, 14, 15, 16, 6, 5, 0, 1, 2, 3, 4]
+
+
+def header_name(slot: int) -> str:
+    name = tervol.COMPONENTS[slot]
+    return "C6+" if name == "CxHy" else (name.lower() if slot % 2 else name)
+
+
+def write_csv(path, gases: np.ndarray) -> None:
+    with open(path, "w", newline="") as out:
+        writer = csv.writer(out, lineterminator="\n")
+        writer.writerow(["name"] + [header_name(slot) for slot in HEADER_ORDER])
+        for row, gas in enumerate(gases):
+            # repr of a float32 is its shortest text, which reads back to the same bits.
+            writer.writerow([f"gas-{row}"] + [repr(gas[slot]) if gas[slot] else ""
+                                              for slot in HEADER_ORDER])
+
+
+def single(texts: pd.Series) -> np.ndarray:
+    return np.array([np.float32(text) if text else np.nan for text in texts], dtype=np.float32)
+
+
+def bits(values: np.ndarray) -> np.ndarray:
+    return np.asarray(values, dtype=np.float32).view(np.int32)
+
+
+@pytest.mark.parametrize("unit", ["volume"])
+@pytest.mark.parametrize("normalize", [False, True])
+def test_same_bits_as_mncalc(gases, mncalc, tmp_path, unit, normalize):
+    source = tmp_path / "gases.csv"
+    target = tmp_path / "results.csv"
+    write_csv(source, gases)
+    command = [str(mncalc), "--csv", str(source), "-o", str(target), "--properties",
+               "--unit", unit, "-q"] + (["--normalize"] if normalize else [])
+    done = subprocess.run(command, capture_output=True, text=True)
+    assert done.returncode in (0, 1), done.stderr  # 1: some rows rejected
+    expected = pd.read_csv(target, dtype=str, keep_default_na=False)
+
+    frame = pd.read_csv(source)  # as a user reads it: float64, empty cells NaN
+    from_frame = tervol.methane_number(frame, unit=unit, normalize=normalize, properties=True)
+    from_array = tervol.methane_number(gases, unit=unit, normalize=normalize, properties=True)
+
+    assert (expected["status"] != "error").all()
+    status = expected["status"].astype(np.int32).to_numpy()
+    assert (status == -1).any() != normalize  # without it some totals are too far off
+    assert (status == 0).any() and (status > 0).any()
+    for got in (from_frame, from_array.to_frame()):
+        np.testing.assert_array_equal(got["status"].to_numpy(), status)
+        assert list(got["warning"]) == list(expected["warning"])
+        for column in ["mn", "mn_inert_free"] + list(tervol.PROPERTY_COLUMNS):
+            np.testing.assert_array_equal(bits(got[column]), bits(single(expected[column])),
+                                          err_msg=column)
+    assert list(from_frame.columns) == list(expected.columns)
+    assert list(from_frame["name"]) == list(expected["name"])
