@@ -1,5 +1,6 @@
 // The three exported entries: thin shims over the C++ calculation. This file
 // owns the one library-global record the entries need between calls.
+#include "floating_point_guard.hpp"
 #include "listing_file.hpp"
 #include "tervol/calculation.hpp"
 #include "tervol/tervol.h"
@@ -27,6 +28,7 @@ extern "C" {
 TERVOL_API void TERVOL_CALL METHAN(const float composition[TERVOL_COMPONENT_COUNT],
                                    int32_t* status, float* methane_number,
                                    float* methane_number_inert_free) {
+    const tervol::FloatingPointGuard host_settings_kept;
     *methane_number = 0.0f;
     *methane_number_inert_free = 0.0f;
     try {
@@ -55,6 +57,7 @@ TERVOL_API void TERVOL_CALL MZVEKS(double* co, double* c4h6, double* c4h8, doubl
                                    double* h2o, int32_t* status, double* methane_number,
                                    double* methane_number_inert_free, double* heating_value,
                                    double* air_requirement) {
+    const tervol::FloatingPointGuard host_settings_kept; // also for the rounding to float
     double* const slots[TERVOL_COMPONENT_COUNT] = {co,    c4h6, c4h8, c2h4, c3h6, h2s,
                                                    h2,    c3h8, c2h6, c4h10, ch4, cxhy,
                                                    c5h12, n2,   co2,  o2,    h2o};
@@ -75,6 +78,7 @@ TERVOL_API void TERVOL_CALL MZVEKS(double* co, double* c4h6, double* c4h8, doubl
 }
 
 TERVOL_API void TERVOL_CALL DLLVER(int32_t* major, int32_t* minor, int32_t* patch) {
+    const tervol::FloatingPointGuard host_settings_kept;
     *major = tervol::version_major;
     *minor = tervol::version_minor;
     *patch = tervol::version_patch;

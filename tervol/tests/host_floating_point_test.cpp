@@ -1,0 +1,174 @@
+// The entries called from a host with its own floating-point settings:
+// exceptions unmasked, rounding toward zero, flush-to-zero and
+// denormals-are-zero, as spreadsheet and Delphi hosts may run. The entries
+// give the bits they give in the default setting, trap on nothing (a NaN in
+// the input included), and hand the host its settings back.
+#include "tervol/tervol.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cfenv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <xmmintrin.h>
+#define HOST_SETTINGS_TESTABLE 1
+#endif
+
+namespace {
+
+#if defined(HOST_SETTINGS_TESTABLE)
+
+// The x87 and SSE control registers: the whole of the floating-point setting.
+struct ControlState {
+    unsigned short x87 = 0;
+    unsigned int sse = 0;
+    int rounding = 0;
+    bool operator==(const ControlState&) const = default;
+};
+
+ControlState control_state() {
+    ControlState state;
+    __asm__ volatile("fnstcw %0" : "=m"(state.x87));
+    state.sse = _mm_getcsr() & ~0x3Fu; // without the exception flags
+    state.rounding = std::fegetround();
+    return state;
+}
+
+// Invalid operation, division by zero and overflow unmasked in both units;
+// rounding toward zero; SSE flush-to-zero and denormals-are-zero.
+void set_hostile_host() {
+    std::fesetround(FE_TOWARDZERO);
+    unsigned short x87 = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(x87));
+    x87 = static_cast<unsigned short>(x87 & ~0x000Du);
+    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(x87));
+    _mm_setcsr((_mm_getcsr() & ~0x0680u & ~0x3Fu) | 0x8000u | 0x0040u);
+}
+
+struct Outcome {
+    int32_t status = 99;
+    std::uint32_t mn = 0;
+    std::uint32_t mn_inert_free = 0;
+    std::array<std::uint64_t, 4> wide{}; // MZVEKS: both numbers, heating value, air
+    bool operator==(const Outcome&) const = default;
+};
+
+template <typename T, typename Bits>
+Bits bits_of(T value) {
+    Bits bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+using Doubles = std::array<double, TERVOL_COMPONENT_COUNT>;
+using Floats = std::array<float, TERVOL_COMPONENT_COUNT>;
+
+// A gas as a host holds it: figures as doubles, and as floats rounded to
+// nearest beforehand (in the default setting). MZVEKS must round the doubles
+// to the same floats whatever the host's rounding mode.
+struct HostGas {
+    Doubles wide{};
+    Floats narrow{};
+};
+
+Outcome call_entries(const HostGas& gas) {
+    Outcome o;
+    float mn = -1.0f;
+    float mn_inert_free = -1.0f;
+    METHAN(gas.narrow.data(), &o.status, &mn, &mn_inert_free);
+    o.mn = bits_of<float, std::uint32_t>(mn);
+    o.mn_inert_free = bits_of<float, std::uint32_t>(mn_inert_free);
+
+    Doubles v = gas.wide;
+    int32_t status = 99;
+    std::array<double, 4> out{};
+    MZVEKS(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11],
+           &v[12], &v[13], &v[14], &v[15], &v[16], &status, &out[0], &out[1], &out[2], &out[3]);
+    EXPECT_EQ(status, o.status);
+    EXPECT_EQ(out[0], static_cast<double>(mn));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        o.wide[i] = bits_of<double, std::uint64_t>(out[i]);
+    }
+    return o;
+}
+
+std::vector<HostGas> gases() {
+    std::vector<Doubles> list(5, Doubles{});
+    list[0][10] = 90.0; // CH4
+    list[0][8] = 10.0;  // C2H6
+    list[1][10] = 88.4; // natural gas with inert gases
+    list[1][8] = 6.7;
+    list[1][7] = 1.5;
+    list[1][9] = 0.3;
+    list[1][13] = 0.8;
+    list[1][14] = 2.3;
+    list[2][6] = 55.1; // coke-oven gas
+    list[2][10] = 24.9;
+    list[2][0] = 6.0;
+    list[2][3] = 2.0;
+    list[2][13] = 10.0;
+    list[2][14] = 2.0;
+    list[3][10] = 100.0; // NaN in a slot: rejected, must not trap
+    list[3][11] = std::numeric_limits<double>::quiet_NaN();
+    list[4][13] = 50.0; // inert only
+    list[4][14] = 50.0;
+    std::vector<HostGas> host_gases;
+    for (const Doubles& wide : list) {
+        HostGas gas{wide, {}};
+        for (std::size_t i = 0; i < wide.size(); ++i) {
+            gas.narrow[i] = static_cast<float>(wide[i]);
+        }
+        host_gases.push_back(gas);
+    }
+    return host_gases;
+}
+
+TEST(HostFloatingPoint, SameBitsNoTrapAndTheHostsSettingsBack) {
+    const ControlState initial = control_state();
+    const auto list = gases();
+    std::vector<Outcome> expected;
+    for (const auto& gas : list) {
+        expected.push_back(call_entries(gas));
+    }
+
+    std::fenv_t saved;
+    std::fegetenv(&saved);
+    const unsigned int saved_sse = _mm_getcsr(); // mingw-w64's fesetenv misses it
+    set_hostile_host();
+    const ControlState hostile = control_state();
+    ASSERT_NE(hostile, initial);
+    std::vector<Outcome> actual;
+    std::vector<ControlState> after;
+    for (const auto& gas : list) {
+        actual.push_back(call_entries(gas));
+        after.push_back(control_state());
+    }
+    int32_t major = 0, minor = 0, patch = 0;
+    DLLVER(&major, &minor, &patch);
+    const ControlState after_dllver = control_state();
+    std::fesetenv(&saved);
+    _mm_setcsr(saved_sse);
+
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(actual[i], expected[i]) << "gas " << i;
+        EXPECT_EQ(after[i], hostile) << "gas " << i;
+    }
+    EXPECT_EQ(expected[3].status, -1); // the NaN
+    EXPECT_EQ(after_dllver, hostile);
+    EXPECT_EQ(control_state(), initial);
+}
+
+#else
+
+TEST(HostFloatingPoint, SameBitsNoTrapAndTheHostsSettingsBack) {
+    GTEST_SKIP() << "the host settings are set through the x86 control registers";
+}
+
+#endif
+
+} // namespace
