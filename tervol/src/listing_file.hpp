@@ -24,8 +24,9 @@ ReportStamp stamp_now();
 // The report file of one call: opened (created when missing) when
 // constructed, closed and kept when destroyed, on every path; it then holds
 // exactly what was written, nothing of an earlier report. A file that cannot
-// be opened or written is silently left out: the calculation never depends
-// on its report.
+// be opened or written, or that is not safe to write (a link, a file with
+// other names, another user's file), is silently left out: the calculation
+// never depends on its report.
 class ListingFile {
   public:
     ListingFile() : ListingFile(listing_path()) {}

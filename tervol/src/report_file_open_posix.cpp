@@ -1,13 +1,32 @@
 #include "report_file_open.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tervol::listing {
 
-// Non-blocking: a pipe without a reader under the report's name must not hang
-// the call (regular files ignore the flag).
+// The report's directory is often one that other users can write: a link
+// planted under the report's name must never make the caller overwrite some
+// other file, nor create one elsewhere. O_NOFOLLOW refuses a symbolic link
+// at the name, dangling or not; the checks after opening look at the file
+// actually opened (a regular file with one link, the caller's own), so no
+// rename in between slips past them. Non-blocking: a pipe without a reader
+// under the report's name must not hang the call (and is then refused as not
+// a regular file).
 int open_report_file(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
+    if (descriptor < 0) {
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1 ||
+        status.st_uid != ::geteuid()) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
 }
 
 } // namespace tervol::listing

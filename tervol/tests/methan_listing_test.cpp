@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -167,6 +168,51 @@ TEST_F(MethanListing, UnwritableReportLeavesTheResultAlone) {
     methan(composition);
     EXPECT_EQ((long_dir + "/tervol.lst").size(), 255u);
     EXPECT_TRUE(fs::exists(long_dir + "/tervol.lst"));
+}
+
+// The report's directory is often writable by others: a link planted under
+// the report's name must never make the caller write into, cut or create the
+// file it points at. The report is left out and the result stays the same.
+TEST_F(MethanListing, LinkAtTheReportNameIsNeverWrittenThrough) {
+    const std::string victim_text = "someone else's file\n";
+    struct Case {
+        const char* what;
+        void (*plant)(const fs::path& link, const fs::path& victim);
+        bool victim_exists;
+    };
+    const Case cases[] = {
+        {"symbolic link to a file",
+         [](const fs::path& link, const fs::path& victim) { fs::create_symlink(victim, link); },
+         true},
+        {"dangling symbolic link",
+         [](const fs::path& link, const fs::path& victim) { fs::create_symlink(victim, link); },
+         false},
+        {"hard link to a file",
+         [](const fs::path& link, const fs::path& victim) { fs::create_hard_link(victim, link); },
+         true},
+    };
+    const auto composition = gas({{slot::CH4, 90.0f}, {slot::C2H6, 10.0f}});
+    const tervol::Result expected = tervol::calculate(composition);
+    int number = 0;
+    for (const Case& c : cases) {
+        const fs::path case_dir = dir_ / std::to_string(++number);
+        fs::create_directories(case_dir / "temp");
+        const fs::path victim = case_dir / "victim";
+        if (c.victim_exists) {
+            std::ofstream(victim, std::ios::binary) << victim_text;
+        }
+        c.plant(case_dir / "temp" / "tervol.lst", victim);
+        ::setenv("TEMP", (case_dir / "temp").c_str(), 1);
+        const Outcome o = methan(composition);
+        EXPECT_EQ(o.status, expected.status) << c.what;
+        EXPECT_EQ(o.methane_number, expected.methane_number) << c.what;
+        EXPECT_EQ(o.methane_number_inert_free, expected.methane_number_inert_free) << c.what;
+        if (c.victim_exists) {
+            EXPECT_EQ(read_file(victim.string()), victim_text) << c.what;
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(victim))) << c.what;
+        }
+    }
 }
 
 } // namespace

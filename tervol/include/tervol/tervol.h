@@ -39,8 +39,10 @@
  *
  * Every METHAN call (and so every MZVEKS call) also writes a report,
  * "tervol.lst", into the directory named by the environment variable TEMP (up
- * to its first blank). Calls are not re-entrant: they share that file and the
- * library's storage, so callers must not overlap them.
+ * to its first blank). The report is left out, and the result is the same,
+ * when that file cannot be written or is not safe to write: a symbolic link,
+ * a file with more than one name, or a file another user owns is never
+ * written through.
  */
 #ifndef TERVOL_TERVOL_H
 #define TERVOL_TERVOL_H
