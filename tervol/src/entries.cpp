@@ -1,5 +1,7 @@
 // The three exported entries: thin shims over the C++ calculation. This file
-// owns the one library-global record the entries need between calls.
+// owns the one library-global record the entries need between calls, and the
+// lock that lets callers overlap them (spreadsheets recalculate cells on
+// several threads): each call runs as if made after the others.
 #include "floating_point_guard.hpp"
 #include "listing_file.hpp"
 #include "tervol/calculation.hpp"
@@ -7,6 +9,7 @@
 #include "version.hpp"
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -17,18 +20,16 @@ struct LibraryState {
     tervol::GasProperties last_accepted_properties{};
     // The report of the call, kept so that its storage is reused.
     std::string report;
+    // Held for the whole of the entry the caller called, never taken twice:
+    // MZVEKS runs METHAN's body under its own hold.
+    std::mutex lock;
 };
 
 LibraryState library_state;
 
-} // namespace
-
-extern "C" {
-
-TERVOL_API void TERVOL_CALL METHAN(const float composition[TERVOL_COMPONENT_COUNT],
-                                   int32_t* status, float* methane_number,
-                                   float* methane_number_inert_free) {
-    const tervol::FloatingPointGuard host_settings_kept;
+// The work of METHAN; the caller holds the lock and the floating-point guard.
+void methan_body(const float composition[TERVOL_COMPONENT_COUNT], int32_t* status,
+                 float* methane_number, float* methane_number_inert_free) {
     *methane_number = 0.0f;
     *methane_number_inert_free = 0.0f;
     try {
@@ -50,6 +51,18 @@ TERVOL_API void TERVOL_CALL METHAN(const float composition[TERVOL_COMPONENT_COUN
     }
 }
 
+} // namespace
+
+extern "C" {
+
+TERVOL_API void TERVOL_CALL METHAN(const float composition[TERVOL_COMPONENT_COUNT],
+                                   int32_t* status, float* methane_number,
+                                   float* methane_number_inert_free) {
+    const tervol::FloatingPointGuard host_settings_kept;
+    const std::lock_guard hold(library_state.lock);
+    methan_body(composition, status, methane_number, methane_number_inert_free);
+}
+
 TERVOL_API void TERVOL_CALL MZVEKS(double* co, double* c4h6, double* c4h8, double* c2h4,
                                    double* c3h6, double* h2s, double* h2, double* c3h8,
                                    double* c2h6, double* c4h10, double* ch4, double* cxhy,
@@ -61,13 +74,14 @@ TERVOL_API void TERVOL_CALL MZVEKS(double* co, double* c4h6, double* c4h8, doubl
     double* const slots[TERVOL_COMPONENT_COUNT] = {co,    c4h6, c4h8, c2h4, c3h6, h2s,
                                                    h2,    c3h8, c2h6, c4h10, ch4, cxhy,
                                                    c5h12, n2,   co2,  o2,    h2o};
+    const std::lock_guard hold(library_state.lock);
     float composition[TERVOL_COMPONENT_COUNT];
     for (int i = 0; i < TERVOL_COMPONENT_COUNT; ++i) {
         composition[i] = static_cast<float>(*slots[i]); // round to nearest
     }
     float mn = 0.0f;
     float mn_inert_free = 0.0f;
-    METHAN(composition, status, &mn, &mn_inert_free);
+    methan_body(composition, status, &mn, &mn_inert_free);
     for (int i = 0; i < TERVOL_COMPONENT_COUNT; ++i) {
         *slots[i] = static_cast<double>(composition[i]);
     }

@@ -43,6 +43,12 @@
  * when that file cannot be written or is not safe to write: a symbolic link,
  * a file with more than one name, or a file another user owns is never
  * written through.
+ *
+ * Calls may overlap (several threads, as spreadsheets recalculating cells
+ * do): they share that file and the library's storage, so the library
+ * serialises them, and each call gives what it gives alone. Many calculations
+ * at once are faster through the C++ interface `tervol::calculate`, which
+ * shares nothing.
  */
 #ifndef TERVOL_TERVOL_H
 #define TERVOL_TERVOL_H
