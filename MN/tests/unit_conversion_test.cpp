@@ -72,11 +72,4 @@ TEST(UnitConversion, UnitTextIsBlankPadded) {
     EXPECT_NEAR(convert_to_volume_percent(entry, " Mass-%")[ch4], 100.0f, 1e-4f);
 }
 
-TEST(UnitConversion, TablesMatchTheLibrarysProperties) {
-    EXPECT_EQ(mn::molar_mass[0], 28.0101f);
-    EXPECT_EQ(mn::molar_mass[16], 18.01528f);
-    EXPECT_EQ(mn::real_gas_factor[6], 1.00062f);
-    EXPECT_EQ(mn::real_gas_factor[14], 0.99331f);
-}
-
 } // namespace

@@ -1,7 +1,7 @@
 #include "batch_layout.hpp"
 
-#include "component_names.hpp"
-#include "property_columns.hpp"
+#include "tervol/component_names.hpp"
+#include "tervol/result_columns.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,9 +9,9 @@
 namespace mncalc {
 
 std::vector<std::string> result_column_names(bool properties) {
-    std::vector<std::string> names = {"mn", "mn_inert_free", "status", "warning"};
+    std::vector<std::string> names(tervol::result_columns.begin(), tervol::result_columns.end());
     if (properties) {
-        for (const PropertyColumn& column : property_columns) {
+        for (const tervol::PropertyColumn& column : tervol::property_columns) {
             names.emplace_back(column.name);
         }
     }
@@ -25,11 +25,11 @@ BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& opt
     layout.header_raw = header.raw;
     layout.line_end = header.line_end;
 
-    std::array<int, component_count> column_of{};
+    std::array<int, tervol::component_count> column_of{};
     column_of.fill(-1);
     bool any_component = false;
     for (std::size_t column = 0; column < header.names.size(); ++column) {
-        const auto index = component_index(header.names[column]);
+        const auto index = tervol::component_index(header.names[column]);
         layout.column_slot.push_back(index ? *index : -1);
         if (!index) {
             continue;
@@ -37,7 +37,7 @@ BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& opt
         auto& seen = column_of[static_cast<std::size_t>(*index)];
         if (seen >= 0) {
             made.error = "the header names " +
-                         std::string(component_formulas[static_cast<std::size_t>(*index)]) +
+                         std::string(tervol::component_formulas[static_cast<std::size_t>(*index)]) +
                          " twice (columns " + std::to_string(seen + 1) + " and " +
                          std::to_string(column + 1) + ")";
             return made;
@@ -48,7 +48,7 @@ BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& opt
     if (!any_component) {
         made.error = "the header names no component; expected column names such as CH4, C2H6, "
                      "N2 (valid: " +
-                     valid_component_names() + "), separated by commas";
+                     tervol::valid_component_names() + "), separated by commas";
         return made;
     }
 

@@ -1,7 +1,7 @@
 // One gas from NAME=VALUE arguments.
 #pragma once
 
-#include "unit_conversion.hpp"
+#include "gas_evaluation.hpp"
 
 #include <string>
 #include <vector>

@@ -2,13 +2,17 @@
 // conversion and the calculation itself.
 #pragma once
 
-#include "unit_conversion.hpp"
-
 #include "tervol/calculation.hpp"
+#include "tervol/composition.hpp"
 
 #include <ostream>
 
 namespace mncalc {
+
+using tervol::Unit;
+
+// Figures as entered, in slot order, in the chosen unit.
+using EntryValues = tervol::Composition;
 
 struct EntrySettings {
     Unit unit = Unit::volume;

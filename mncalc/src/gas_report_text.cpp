@@ -2,7 +2,7 @@
 
 #include "methane_number_display.hpp"
 #include "number_text.hpp"
-#include "status_text.hpp"
+#include "tervol/status_text.hpp"
 
 #include <string>
 
@@ -48,7 +48,7 @@ void write_gas_report(std::ostream& out, const EntrySettings& settings,
         line(out, "Inert-free methane number", "-");
     }
 
-    const auto remarks = status_remarks(result.status);
+    const auto remarks = tervol::status_remarks(result.status);
     const std::string code = std::to_string(result.status).append(": ");
     for (std::size_t i = 0; i < remarks.size(); ++i) {
         std::string text = i == 0 ? code : std::string(code.size(), ' ');

@@ -1,9 +1,9 @@
 #include "json_output.hpp"
 
-#include "component_names.hpp"
 #include "methane_number_display.hpp"
-#include "property_columns.hpp"
-#include "status_text.hpp"
+#include "tervol/component_names.hpp"
+#include "tervol/result_columns.hpp"
+#include "tervol/status_text.hpp"
 
 namespace mncalc {
 
@@ -12,7 +12,7 @@ namespace {
 Json components_json(const tervol::Composition& values) {
     Json object = Json::object();
     for (std::size_t s = 0; s < values.size(); ++s) {
-        object[std::string(component_formulas[s])] = values[s];
+        object[std::string(tervol::component_formulas[s])] = values[s];
     }
     return object;
 }
@@ -35,9 +35,9 @@ Json target_misses_json(const tervol::Result& result) {
     for (int i = 0; i < result.target_miss_count; ++i) {
         const tervol::TargetMiss& miss = result.target_misses[static_cast<std::size_t>(i)];
         Json entry = {{"slot", miss.slot}};
-        if (miss.slot >= 1 && miss.slot <= component_count) {
+        if (miss.slot >= 1 && miss.slot <= tervol::component_count) {
             entry["component"] =
-                std::string(component_formulas[static_cast<std::size_t>(miss.slot - 1)]);
+                std::string(tervol::component_formulas[static_cast<std::size_t>(miss.slot - 1)]);
         }
         entry["target_share"] = miss.target_share;
         entry["apportioned_total"] = miss.apportioned_total;
@@ -62,7 +62,7 @@ Json inert_json(const tervol::InertCorrection& inert) {
 
 Json properties_json(const tervol::GasProperties& p) {
     Json object;
-    for (const PropertyColumn& column : property_columns) {
+    for (const tervol::PropertyColumn& column : tervol::property_columns) {
         object[std::string(column.name)] = p.*column.member;
     }
     object["volumetric_heating_value_kwh_per_m3"] = p.volumetric_heating_value;
@@ -80,11 +80,11 @@ Json gas_result_json(const EntryValues& entered, const EntrySettings& settings,
                      const Evaluation& evaluation) {
     const tervol::Result& result = evaluation.result;
     Json remarks = Json::array();
-    for (std::string_view remark : status_remarks(result.status)) {
+    for (std::string_view remark : tervol::status_remarks(result.status)) {
         remarks.push_back(std::string(remark));
     }
     Json object;
-    object["unit"] = std::string(unit_name(settings.unit));
+    object["unit"] = std::string(tervol::unit_name(settings.unit));
     object["normalize"] = settings.normalize;
     object["entered"] = components_json(entered);
     object["entered_total"] = evaluation.entry_total;

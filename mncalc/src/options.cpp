@@ -1,7 +1,7 @@
 #include "options.hpp"
 
-#include "component_names.hpp"
 #include "exit_codes.hpp"
+#include "tervol/component_names.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -18,7 +18,7 @@ constexpr const char* description =
     "many from a CSV file.";
 
 std::string footer() {
-    return "Components (any order; missing ones are 0):\n  " + valid_component_names() +
+    return "Components (any order; missing ones are 0):\n  " + tervol::valid_component_names() +
            "\n"
            "\n"
            "One gas:\n"
@@ -118,7 +118,7 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
         const int cli_code = app.exit(error);
         return {std::nullopt, cli_code == 0 ? exit_ok : exit_usage};
     }
-    options.unit = *unit_from_name(unit_text);
+    options.unit = *tervol::unit_from_name(unit_text);
     options.format = format_text == "jsonl" ? BatchFormat::jsonl : BatchFormat::csv;
     return {options, exit_ok};
 }

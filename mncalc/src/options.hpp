@@ -1,7 +1,7 @@
 // The command line of mncalc.
 #pragma once
 
-#include "unit_conversion.hpp"
+#include "gas_evaluation.hpp"
 
 #include <optional>
 #include <string>

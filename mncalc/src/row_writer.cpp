@@ -2,8 +2,8 @@
 
 #include "json_output.hpp"
 #include "number_text.hpp"
-#include "property_columns.hpp"
-#include "status_text.hpp"
+#include "tervol/result_columns.hpp"
+#include "tervol/status_text.hpp"
 
 namespace mncalc {
 
@@ -133,14 +133,14 @@ void RowWriter::write_csv(const RowBatch& batch, const RowRecord& row, const ter
     if (result != nullptr) {
         out += std::to_string(result->status);
         out += ',';
-        append_csv_field(out, short_warning(result->status));
+        append_csv_field(out, tervol::short_warning(result->status));
     } else {
         out += error_status;
         out += ',';
         append_csv_field(out, error);
     }
     if (properties_) {
-        for (const PropertyColumn& column : property_columns) {
+        for (const tervol::PropertyColumn& column : tervol::property_columns) {
             out += ',';
             if (has_numbers) {
                 append_shortest(out, result->properties.*column.member);
@@ -172,16 +172,17 @@ void RowWriter::write_jsonl(const RowBatch& batch, const RowRecord& row,
     add(names[1], has_numbers ? Json(result->methane_number_inert_free) : Json(nullptr));
     if (result != nullptr) {
         add(names[2], result->status);
-        const std::string_view warning = short_warning(result->status);
+        const std::string_view warning = tervol::short_warning(result->status);
         add(names[3], warning.empty() ? Json(nullptr) : Json(std::string(warning)));
     } else {
         add(names[2], std::string(error_status));
         add(names[3], std::string(error));
     }
     if (properties_) {
-        for (std::size_t i = 0; i < property_columns.size(); ++i) {
-            add(names[4 + i], has_numbers ? Json(result->properties.*property_columns[i].member)
-                                          : Json(nullptr));
+        for (std::size_t i = 0; i < tervol::property_columns.size(); ++i) {
+            add(names[4 + i], has_numbers
+                                  ? Json(result->properties.*tervol::property_columns[i].member)
+                                  : Json(nullptr));
         }
     }
     out += dump(object);

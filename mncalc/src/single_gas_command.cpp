@@ -1,7 +1,6 @@
 #include "single_gas_command.hpp"
 
 #include "component_arguments.hpp"
-#include "component_names.hpp"
 #include "exit_codes.hpp"
 #include "gas_evaluation.hpp"
 #include "gas_report_text.hpp"

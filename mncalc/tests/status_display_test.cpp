@@ -1,5 +1,5 @@
 #include "methane_number_display.hpp"
-#include "status_text.hpp"
+#include "tervol/status_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(StatusText, EachDocumentedCodeHasItsRemarks) {
         {5, 1, "not documented"}, {15, 1, "not documented"}, {-2, 1, "not documented"},
     };
     for (const Case& c : cases) {
-        const auto remarks = mncalc::status_remarks(c.status);
+        const auto remarks = tervol::status_remarks(c.status);
         ASSERT_EQ(remarks.size(), c.remarks) << c.status;
         EXPECT_NE(remarks.front().find(c.words), std::string_view::npos) << c.status;
         if (c.remarks == 2) {
@@ -61,13 +61,13 @@ TEST(StatusText, EachDocumentedCodeHasItsRemarks) {
 }
 
 TEST(StatusText, ShortWarningEmptyOnlyForAValidResult) {
-    EXPECT_EQ(mncalc::short_warning(0), "");
+    EXPECT_EQ(tervol::short_warning(0), "");
     for (int status : {-1, 1, 2, 3, 4, 10, 11, 12, 13, 14, 7, 99}) {
-        EXPECT_FALSE(mncalc::short_warning(status).empty()) << status;
-        EXPECT_EQ(mncalc::short_warning(status).find(','), std::string_view::npos) << status;
+        EXPECT_FALSE(tervol::short_warning(status).empty()) << status;
+        EXPECT_EQ(tervol::short_warning(status).find(','), std::string_view::npos) << status;
     }
-    EXPECT_NE(mncalc::short_warning(13).find("hydrocarbons"), std::string_view::npos);
-    EXPECT_NE(mncalc::short_warning(13).find("more than 5"), std::string_view::npos);
+    EXPECT_NE(tervol::short_warning(13).find("hydrocarbons"), std::string_view::npos);
+    EXPECT_NE(tervol::short_warning(13).find("more than 5"), std::string_view::npos);
 }
 
 } // namespace

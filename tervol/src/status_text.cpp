@@ -1,6 +1,6 @@
-#include "status_text.hpp"
+#include "tervol/status_text.hpp"
 
-namespace mncalc {
+namespace tervol {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::string_view short_warning(int32_t status) {
     return short_text[status >= 10 ? 1 : 0][status % 10];
 }
 
-} // namespace mncalc
+} // namespace tervol

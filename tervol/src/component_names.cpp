@@ -1,10 +1,28 @@
-#include "component_names.hpp"
+#include "tervol/component_names.hpp"
 
-#include "text_util.hpp"
+#include <cstddef>
 
-namespace mncalc {
+namespace tervol {
 
 namespace {
+
+constexpr char ascii_upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+constexpr bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view trim_blanks(std::string_view text) {
+    while (!text.empty() && is_blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && is_blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -22,9 +40,9 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
 
 std::optional<int> component_index(std::string_view name) {
     name = trim_blanks(name);
-    for (int i = 0; i < component_count; ++i) {
-        if (equal_ignoring_case(name, component_formulas[static_cast<std::size_t>(i)])) {
-            return i;
+    for (std::size_t i = 0; i < component_formulas.size(); ++i) {
+        if (equal_ignoring_case(name, component_formulas[i])) {
+            return static_cast<int>(i);
         }
     }
     if (equal_ignoring_case(name, "C6+")) {
@@ -45,4 +63,4 @@ std::string valid_component_names() {
     return text;
 }
 
-} // namespace mncalc
+} // namespace tervol

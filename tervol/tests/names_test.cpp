@@ -1,4 +1,4 @@
-#include "component_names.hpp"
+#include "tervol/component_names.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(ComponentNames, FormulasInAnyCaseAndTheDialogLabel) {
         {"CH4 %", -1}, {"", -1},     {"AR", -1},  {"SO2", -1},
     };
     for (const Case& c : cases) {
-        const auto index = mncalc::component_index(c.name);
+        const auto index = tervol::component_index(c.name);
         if (c.index < 0) {
             EXPECT_FALSE(index.has_value()) << c.name;
         } else {

@@ -1,4 +1,5 @@
-// What a status code of the library means, in plain English.
+// What a status code of the calculation means, in plain English: the texts
+// that every front end shows.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mncalc {
+namespace tervol {
 
 // One sentence per remark the code carries: the base value's meaning, and
 // the higher-hydrocarbon remark when 10 is added. Unknown codes get one
@@ -16,4 +17,4 @@ std::vector<std::string_view> status_remarks(int32_t status);
 // A short text for a table cell: empty for 0, remarks joined by "; ".
 std::string_view short_warning(int32_t status);
 
-} // namespace mncalc
+} // namespace tervol
