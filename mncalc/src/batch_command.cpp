@@ -5,10 +5,12 @@
 #include "exit_codes.hpp"
 #include "platform/file_access.hpp"
 #include "platform/same_file.hpp"
+#include "row_analyses.hpp"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -68,7 +70,15 @@ int run_batch(const Options& options) {
     } catch (const InputError& error) {
         return usage_error(error.what());
     }
-    BatchLayoutOrError made = make_batch_layout(header, options);
+    const RowAnalysisOrError made_analysis = make_row_analysis(options);
+    if (!made_analysis.error.empty()) {
+        return usage_error(made_analysis.error);
+    }
+    const RowAnalysis* analysis = made_analysis.analysis.get();
+    const std::vector<std::string> result_names = analysis != nullptr
+                                                      ? analysis->column_names()
+                                                      : result_column_names(options.properties);
+    BatchLayoutOrError made = make_batch_layout(header, options, result_names);
     if (!made.error.empty()) {
         return usage_error(made.error);
     }
@@ -91,7 +101,7 @@ int run_batch(const Options& options) {
     }
 
     const EntrySettings settings{options.unit, options.normalize};
-    const RowWriter writer(made.layout, settings, options.format, options.properties);
+    const RowWriter writer(made.layout, settings, options.format, options.properties, analysis);
     OutputSink sink(output.get());
 
     // A bar on the terminal that also shows the rows would garble them.
@@ -107,7 +117,7 @@ int run_batch(const Options& options) {
     try {
         if (options.format == BatchFormat::csv) {
             std::string first_line = made.layout.header_raw;
-            for (const std::string& name : result_column_names(options.properties)) {
+            for (const std::string& name : result_names) {
                 first_line += ',';
                 first_line += name;
             }

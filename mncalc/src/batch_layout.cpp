@@ -18,7 +18,8 @@ std::vector<std::string> result_column_names(bool properties) {
     return names;
 }
 
-BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& options) {
+BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& options,
+                                     const std::vector<std::string>& result_names) {
     BatchLayoutOrError made;
     BatchLayout& layout = made.layout;
     layout.column_names = header.names;
@@ -54,9 +55,7 @@ BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& opt
 
     if (options.format == BatchFormat::jsonl) {
         std::vector<std::string> keys = header.names;
-        for (const std::string& name : result_column_names(options.properties)) {
-            keys.push_back(name);
-        }
+        keys.insert(keys.end(), result_names.begin(), result_names.end());
         std::vector<std::string> sorted = keys;
         std::sort(sorted.begin(), sorted.end());
         const auto repeated = std::adjacent_find(sorted.begin(), sorted.end());

@@ -22,8 +22,10 @@ struct BatchLayoutOrError {
 };
 
 // Refuses a header that names a component twice or none at all, and for
-// JSON Lines a header whose names are not unique or clash with a result key.
-BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& options);
+// JSON Lines a header whose names are not unique or clash with one of
+// `result_names`, the columns appended to every row.
+BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& options,
+                                     const std::vector<std::string>& result_names);
 
 // Names of the columns appended to every row, in order.
 std::vector<std::string> result_column_names(bool properties);

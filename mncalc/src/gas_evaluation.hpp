@@ -5,7 +5,9 @@
 #include "tervol/calculation.hpp"
 #include "tervol/composition.hpp"
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace mncalc {
 
@@ -25,6 +27,17 @@ struct Evaluation {
     tervol::Result result;
 };
 
+// Whether figures of this total can be calculated: 99 to 101 without
+// normalising, any positive total with it.
+bool total_usable(float entry_total, const EntrySettings& settings);
+
+// What is wrong with an unusable total: "add up to 50, not 99 to 101 (...)".
+std::string total_problem(float entry_total, const EntrySettings& settings);
+
+// Why figures of an unusable total were rejected: "input rejected: the
+// components add up to ...".
+std::string unusable_total_message(float entry_total, const EntrySettings& settings);
+
 // The composition the library gets for `entries`. When the total is unusable
 // (outside 99 to 101 without normalising, not positive with it) the figures
 // go as entered, so that the library's own sum check rejects them with its
@@ -33,6 +46,11 @@ tervol::Composition library_composition(const EntryValues& entries, float entry_
                                         const EntrySettings& settings);
 
 Evaluation evaluate(const EntryValues& entries, const EntrySettings& settings);
+
+// The gas in volume percent scaled to 100, ready to be blended or varied;
+// empty when its total is not usable.
+std::optional<tervol::Composition> volume_composition(const EntryValues& entries,
+                                                      const EntrySettings& settings);
 
 // The same, also writing the library's complete report of the calculation
 // to `report` (a binary stream: its lines end in CR LF).

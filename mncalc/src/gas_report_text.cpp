@@ -13,7 +13,7 @@ namespace {
 constexpr int label_width = 27;
 
 void line(std::ostream& out, std::string_view label, std::string_view value) {
-    out << label << std::string(label_width - label.size(), ' ') << value << '\n';
+    write_report_line(out, label, value);
 }
 
 std::string fixed4(float value) {
@@ -34,6 +34,20 @@ std::string with_unit(float value, std::string_view unit) {
 
 } // namespace
 
+void write_report_line(std::ostream& out, std::string_view label, std::string_view value) {
+    out << label << std::string(label_width - label.size(), ' ') << value << '\n';
+}
+
+void write_status_lines(std::ostream& out, std::string_view label, int32_t status) {
+    const auto remarks = tervol::status_remarks(status);
+    const std::string code = std::to_string(status).append(": ");
+    for (std::size_t i = 0; i < remarks.size(); ++i) {
+        std::string text = i == 0 ? code : std::string(code.size(), ' ');
+        text.append(remarks[i]);
+        write_report_line(out, i == 0 ? label : "", text);
+    }
+}
+
 void write_gas_report(std::ostream& out, const EntrySettings& settings,
                       const Evaluation& evaluation) {
     const tervol::Result& result = evaluation.result;
@@ -48,13 +62,7 @@ void write_gas_report(std::ostream& out, const EntrySettings& settings,
         line(out, "Inert-free methane number", "-");
     }
 
-    const auto remarks = tervol::status_remarks(result.status);
-    const std::string code = std::to_string(result.status).append(": ");
-    for (std::size_t i = 0; i < remarks.size(); ++i) {
-        std::string text = i == 0 ? code : std::string(code.size(), ' ');
-        text.append(remarks[i]);
-        line(out, i == 0 ? "Status" : "", text);
-    }
+    write_status_lines(out, "Status", result.status);
 
     std::string total = with_unit(evaluation.entry_total, "");
     total += settings.unit == Unit::volume ? " volume %"

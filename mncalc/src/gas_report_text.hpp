@@ -3,9 +3,18 @@
 
 #include "gas_evaluation.hpp"
 
+#include <cstdint>
 #include <ostream>
+#include <string_view>
 
 namespace mncalc {
+
+// The label padded to the value column, then the value.
+void write_report_line(std::ostream& out, std::string_view label, std::string_view value);
+
+// The status code with its first remark after `label`, further remarks
+// aligned under it.
+void write_status_lines(std::ostream& out, std::string_view label, int32_t status);
 
 // Methane number as the dialog shows it and with four decimals, the
 // inert-free methane number, the status code with its remarks, the entered

@@ -1,11 +1,13 @@
 #include "options.hpp"
 
 #include "exit_codes.hpp"
+#include "number_text.hpp"
 #include "tervol/component_names.hpp"
 
 #include <CLI/CLI.hpp>
 
-#include <map>
+#include <functional>
+#include <string_view>
 
 namespace mncalc {
 
@@ -50,77 +52,268 @@ std::string footer() {
            "apportioning. Mole and mass percent are converted to volume percent like the dialog\n"
            "does; use --normalize to get the dialog's figures exactly.\n"
            "\n"
+           "Commands (each with its own --help):\n"
+           "  mncalc blend CH4=90 C2H6=10 --with H2=100 --target 70    admixture limit, or a curve\n"
+           "  mncalc sensitivity CH4=90 C2H6=10                       change per percentage point\n"
+           "  mncalc uncertainty CH4=90 C2H6=10 --u-all 0.05          Monte Carlo spread\n"
+           "\n"
            "Exit codes: 0 all rows (or the gas) calculated, 1 some rows failed (unreadable or\n"
            "rejected) or the output could not be written, 2 usage error.";
+}
+
+// The options that mean the same in every command: the unit and the
+// figures' total, and the batch form with --csv.
+struct SharedOptions {
+    CLI::Option* csv = nullptr;
+    CLI::Option* output = nullptr;
+    CLI::Option* format = nullptr;
+    CLI::Option* jobs = nullptr;
+    CLI::Option* strict = nullptr;
+    CLI::Option* quiet = nullptr;
+};
+
+struct OptionTexts {
+    std::string unit = "volume";
+    std::string format = "csv";
+};
+
+void add_components(CLI::App& app, Options& options) {
+    app.add_option("components", options.components,
+                   "One gas as NAME=VALUE pairs, e.g. CH4=90 C2H6=10")
+        ->type_name("NAME=VALUE");
+}
+
+void add_unit_options(CLI::App& app, Options& options, OptionTexts& texts) {
+    app.add_option("--unit", texts.unit, "Unit of the figures: volume, mol or mass percent")
+        ->check(CLI::IsMember({"volume", "mol", "mass"}))
+        ->default_str("volume");
+    app.add_flag("--normalize", options.normalize, "Scale any positive total to 100 first");
+}
+
+// `writers`: the options that write to -o, e.g. "--csv".
+SharedOptions add_batch_options(CLI::App& app, Options& options, OptionTexts& texts,
+                                const std::string& writers) {
+    SharedOptions shared;
+    shared.csv = app.add_option("--csv", options.csv_input,
+                                "Many gases: read the CSV file IN ('-': standard input)")
+                     ->type_name("IN");
+    shared.output = app.add_option("-o,--output", options.output,
+                                   "With " + writers +
+                                       ": write to OUT ('-': standard output, the default)")
+                        ->type_name("OUT");
+    shared.format = app.add_option("--format", texts.format,
+                                   "With --csv: csv or jsonl (JSON Lines)")
+                        ->check(CLI::IsMember({"csv", "jsonl"}))
+                        ->default_str("csv");
+    shared.jobs = app.add_option("--jobs,-j", options.jobs,
+                                 "With " + writers +
+                                     ": threads that calculate (default: one per core)")
+                      ->check(CLI::Range(1u, max_jobs))
+                      ->type_name("N");
+    shared.strict =
+        app.add_flag("--strict", options.strict, "With --csv: stop at the first row that fails");
+    shared.quiet = app.add_flag("--quiet,-q", options.quiet, "No progress bar");
+    for (CLI::Option* batch_only : {shared.format, shared.strict}) {
+        batch_only->needs(shared.csv);
+    }
+    return shared;
+}
+
+// A percentage or a methane number given as an option's text.
+float number_option(const std::string& text, const std::string& option) {
+    const ReadNumber number = read_number(text);
+    if (number.error != nullptr || text.empty()) {
+        throw CLI::ValidationError(option + ": '" + text + "' " +
+                                   (number.error != nullptr ? number.error : "is empty"));
+    }
+    return number.value;
+}
+
+// Checks that hold for every command once the line is parsed.
+void check_gas_or_batch(const Options& options) {
+    if (options.batch && options.csv_input.empty()) {
+        throw CLI::ValidationError("--csv needs a file name, or - for standard input");
+    }
+    if (!options.batch && options.components.empty()) {
+        throw CLI::ValidationError("nothing to calculate: give components such as CH4=90 "
+                                   "C2H6=10, or --csv IN");
+    }
+    if (options.batch && !options.components.empty()) {
+        throw CLI::ValidationError("give either components or --csv, not both");
+    }
+}
+
+void finish(Options& options, const OptionTexts& texts, const SharedOptions& shared) {
+    options.batch = shared.csv != nullptr && shared.csv->count() > 0;
+    options.unit = *tervol::unit_from_name(texts.unit);
+    options.format = texts.format == "jsonl" ? BatchFormat::jsonl : BatchFormat::csv;
+    check_gas_or_batch(options);
+}
+
+// Runs `parse`; after --help or a usage error the options stay empty and
+// the exit code says which.
+ParsedCommandLine parsed_or_exit(CLI::App& app, const Options& options,
+                                 const std::function<void()>& parse) {
+    try {
+        parse();
+    } catch (const CLI::ParseError& error) {
+        const int cli_code = app.exit(error);
+        return {std::nullopt, cli_code == 0 ? exit_ok : exit_usage};
+    }
+    return {options, exit_ok};
+}
+
+constexpr const char* blend_description =
+    "mncalc blend: how much of an admixture a gas takes before its methane number falls below "
+    "a target (or, with --raise, how much it needs to reach it); or, with --sweep, the "
+    "methane number along the blend.";
+
+std::string blend_footer() {
+    return "The base gas is given like one gas of plain mncalc (or one per row with --csv), the\n"
+           "admixture with --with in the same unit: NAME=VALUE pairs, or 'biogas' for CH4 60 /\n"
+           "CO2 40. Both are converted to volume percent and scaled to 100; an admixture of a %\n"
+           "gives the blend (100 - a)/100 * base + a/100 * admixture. --with takes every\n"
+           "NAME=VALUE after it: give the base gas first.\n"
+           "\n"
+           "  mncalc blend CH4=90 C2H6=10 --with H2=100 --target 70\n"
+           "  mncalc blend CH4=90 C2H6=10 --with H2=100 --sweep 0:30:0.5 -o curve.csv\n"
+           "  mncalc blend CH4=84 C2H6=10 C3H8=4.5 C4H10=1.5 --with CH4=100 --target 75 --raise\n"
+           "  mncalc blend --csv gases.csv --with biogas --target 80 -o limits.csv\n"
+           "\n"
+           "The limit: the blend is calculated from 0 % upward in steps of --scan-step (0.25)\n"
+           "and, inside the first step whose end misses the target, bisected to 0.001\n"
+           "percentage points. It is printed with three decimals and is itself calculated: the\n"
+           "blend there meets the target, as does every scan point below it; 0.001 more does\n"
+           "not. A dip of the curve narrower than the scan step can be missed. A methane\n"
+           "number meets the target when it is valid (status 0 to 3, with or without +10) and\n"
+           "at least the target. Kinds: inside; base_below_target (limit 0); never_below_target\n"
+           "(100 % admixture still meets it; limit 100); with --raise base_meets_target and\n"
+           "never_meets_target.\n"
+           "\n"
+           "--sweep FROM:TO:STEP writes the CSV columns admixture_percent, mn, mn_inert_free,\n"
+           "status and warning. With --csv every row keeps its columns and gets limit_percent,\n"
+           "mn_at_limit, limit_kind, status and warning (the status at the limit, or \"error\").\n"
+           "\n"
+           "Exit codes: 0 done, 1 some gases failed or the output could not be written, 2 usage\n"
+           "error.";
+}
+
+ParsedCommandLine parse_blend(int argc, char** argv) {
+    Options options;
+    options.command = Command::blend;
+    CLI::App app{blend_description, "mncalc blend"};
+    app.footer(blend_footer());
+    app.get_formatter()->column_width(30);
+    OptionTexts texts;
+    std::string target_text;
+    std::string sweep_text;
+    std::string scan_step_text;
+
+    add_components(app, options);
+    add_unit_options(app, options, texts);
+    app.add_option("--with", options.admixture,
+                   "The admixture: NAME=VALUE pairs in the unit of the base, or biogas")
+        ->type_name("NAME=VALUE")
+        ->expected(1, -1)
+        ->required();
+    auto* target = app.add_option("--target", target_text,
+                                  "Methane number the blend must keep (or reach, with --raise)")
+                       ->type_name("MN");
+    auto* raise = app.add_flag("--raise", options.raise,
+                               "The smallest admixture that raises the gas to the target");
+    auto* sweep = app.add_option("--sweep", sweep_text,
+                                 "The curve instead: methane number from FROM to TO % in STEPs")
+                      ->type_name("FROM:TO:STEP");
+    auto* scan_step = app.add_option("--scan-step", scan_step_text,
+                                     "Distance of the scan points of the limit [percentage "
+                                     "points] (default 0.25)")
+                          ->type_name("STEP");
+    const SharedOptions shared = add_batch_options(app, options, texts, "--csv or --sweep");
+    sweep->excludes(target)->excludes(raise)->excludes(scan_step)->excludes(shared.csv);
+
+    return parsed_or_exit(app, options, [&] {
+        app.parse(argc, argv);
+        finish(options, texts, shared);
+        if (sweep->count() == 0 && !options.batch &&
+            (shared.output->count() > 0 || shared.jobs->count() > 0)) {
+            throw CLI::ValidationError("-o and --jobs go with --csv or --sweep");
+        }
+        if (sweep->count() > 0) {
+            options.sweep = true;
+            const std::size_t first = sweep_text.find(':');
+            const std::size_t second =
+                first == std::string::npos ? first : sweep_text.find(':', first + 1);
+            if (second == std::string::npos) {
+                throw CLI::ValidationError("--sweep: '" + sweep_text +
+                                           "' is not FROM:TO:STEP, e.g. 0:30:0.5");
+            }
+            options.sweep_from = number_option(sweep_text.substr(0, first), "--sweep FROM");
+            options.sweep_to =
+                number_option(sweep_text.substr(first + 1, second - first - 1), "--sweep TO");
+            options.sweep_step = number_option(sweep_text.substr(second + 1), "--sweep STEP");
+            if (!(options.sweep_from >= 0.0f && options.sweep_to <= 100.0f &&
+                  options.sweep_from <= options.sweep_to && options.sweep_step > 0.0f)) {
+                throw CLI::ValidationError("--sweep: FROM:TO:STEP needs 0 <= FROM <= TO <= 100 "
+                                           "and STEP above 0");
+            }
+            if ((options.sweep_to - options.sweep_from) / options.sweep_step > 1.0e6f) {
+                throw CLI::ValidationError("--sweep: more than a million points; take a larger "
+                                           "STEP");
+            }
+            return;
+        }
+        if (target->count() == 0) {
+            throw CLI::ValidationError("--target MN is required (or --sweep FROM:TO:STEP for "
+                                       "the curve)");
+        }
+        options.target = number_option(target_text, "--target");
+        if (scan_step->count() > 0) {
+            options.scan_step = number_option(scan_step_text, "--scan-step");
+            if (!(options.scan_step >= 0.001f && options.scan_step <= 100.0f)) {
+                throw CLI::ValidationError("--scan-step: give 0.001 to 100 percentage points");
+            }
+        }
+    });
+}
+
+ParsedCommandLine parse_calculate(int argc, char** argv) {
+    Options options;
+    CLI::App app{description, "mncalc"};
+    app.footer(footer());
+    app.get_formatter()->column_width(30);
+    OptionTexts texts;
+
+    add_components(app, options);
+    add_unit_options(app, options, texts);
+    auto* json = app.add_flag("--json", options.json, "One gas: print the full result as JSON");
+    auto* listing = app.add_option("--listing", options.listing_path,
+                                   "One gas: write the library's complete report to FILE")
+                        ->type_name("FILE");
+    const SharedOptions shared = add_batch_options(app, options, texts, "--csv");
+    auto* properties = app.add_flag("--properties", options.properties,
+                                    "With --csv: append the six gas properties");
+    for (CLI::Option* batch_only : {shared.output, shared.jobs, shared.quiet, properties}) {
+        batch_only->needs(shared.csv);
+    }
+    json->excludes(shared.csv);
+    listing->excludes(shared.csv);
+
+    return parsed_or_exit(app, options, [&] {
+        app.parse(argc, argv);
+        finish(options, texts, shared);
+    });
 }
 
 } // namespace
 
 ParsedCommandLine parse_command_line(int argc, char** argv) {
-    Options options;
-    CLI::App app{description, "mncalc"};
-    app.footer(footer());
-    app.get_formatter()->column_width(30);
-
-    std::string unit_text = "volume";
-    std::string format_text = "csv";
-
-    app.add_option("components", options.components,
-                   "One gas as NAME=VALUE pairs, e.g. CH4=90 C2H6=10")
-        ->type_name("NAME=VALUE");
-    app.add_option("--unit", unit_text, "Unit of the figures: volume, mol or mass percent")
-        ->check(CLI::IsMember({"volume", "mol", "mass"}))
-        ->default_str("volume");
-    app.add_flag("--normalize", options.normalize, "Scale any positive total to 100 first");
-    auto* json = app.add_flag("--json", options.json, "One gas: print the full result as JSON");
-    auto* listing = app.add_option("--listing", options.listing_path,
-                                   "One gas: write the library's complete report to FILE")
-                        ->type_name("FILE");
-    auto* csv = app.add_option("--csv", options.csv_input,
-                               "Many gases: read the CSV file IN ('-': standard input)")
-                    ->type_name("IN");
-    auto* output = app.add_option("-o,--output", options.output,
-                                  "With --csv: write to OUT ('-': standard output, the default)")
-                       ->type_name("OUT");
-    auto* format = app.add_option("--format", format_text, "With --csv: csv or jsonl (JSON Lines)")
-                       ->check(CLI::IsMember({"csv", "jsonl"}))
-                       ->default_str("csv");
-    auto* properties = app.add_flag("--properties", options.properties,
-                                    "With --csv: append the six gas properties");
-    auto* jobs = app.add_option("--jobs,-j", options.jobs,
-                                "With --csv: threads that calculate (default: one per core)")
-                     ->check(CLI::Range(1u, max_jobs))
-                     ->type_name("N");
-    auto* strict =
-        app.add_flag("--strict", options.strict, "With --csv: stop at the first row that fails");
-    auto* quiet = app.add_flag("--quiet,-q", options.quiet, "With --csv: no progress bar");
-
-    for (CLI::Option* batch_only : {output, format, properties, jobs, strict, quiet}) {
-        batch_only->needs(csv);
+    if (argc > 1) {
+        const std::string_view command = argv[1];
+        if (command == "blend") {
+            return parse_blend(argc - 1, argv + 1);
+        }
     }
-    json->excludes(csv);
-    listing->excludes(csv);
-
-    try {
-        app.parse(argc, argv);
-        options.batch = csv->count() > 0;
-        if (options.batch && options.csv_input.empty()) {
-            throw CLI::ValidationError("--csv needs a file name, or - for standard input");
-        }
-        if (!options.batch && options.components.empty()) {
-            throw CLI::ValidationError("nothing to calculate: give components such as CH4=90 "
-                                       "C2H6=10, or --csv IN");
-        }
-        if (options.batch && !options.components.empty()) {
-            throw CLI::ValidationError("give either components or --csv, not both");
-        }
-    } catch (const CLI::ParseError& error) {
-        const int cli_code = app.exit(error);
-        return {std::nullopt, cli_code == 0 ? exit_ok : exit_usage};
-    }
-    options.unit = *tervol::unit_from_name(unit_text);
-    options.format = format_text == "jsonl" ? BatchFormat::jsonl : BatchFormat::csv;
-    return {options, exit_ok};
+    return parse_calculate(argc, argv);
 }
 
 } // namespace mncalc

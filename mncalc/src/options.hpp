@@ -3,6 +3,7 @@
 
 #include "gas_evaluation.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,12 @@ namespace mncalc {
 
 enum class BatchFormat { csv, jsonl };
 
+// The first argument names the command; without a name, mncalc calculates.
+enum class Command { calculate, blend, sensitivity, uncertainty };
+
 struct Options {
+    Command command = Command::calculate;
+
     // One gas: "NAME=VALUE" arguments.
     std::vector<std::string> components;
     bool json = false;
@@ -29,6 +35,21 @@ struct Options {
 
     Unit unit = Unit::volume;
     bool normalize = false;
+
+    // blend
+    std::vector<std::string> admixture; // --with: NAME=VALUE pairs, or "biogas"
+    float target = 0.0f;                // methane number to keep (or reach, with --raise)
+    bool raise = false;
+    bool sweep = false;
+    float sweep_from = 0.0f, sweep_to = 0.0f, sweep_step = 0.0f; // --sweep FROM:TO:STEP [%]
+    float scan_step = 0.25f;                                   // --scan-step [percentage points]
+
+    // uncertainty
+    std::vector<std::string> uncertainties; // --u NAME=VALUE [percentage points]
+    std::optional<float> uncertainty_all;    // --u-all [percentage points]
+    std::optional<float> uncertainty_relative; // --u-relative [% of each figure]
+    unsigned samples = 10000;
+    std::uint64_t seed = 1;
 };
 
 struct ParsedCommandLine {

@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::string_view error_status = "error";
 
-std::string total_text(float total) {
-    std::string text;
-    append_shortest(text, total);
-    return text;
-}
-
 } // namespace
 
 void append_csv_field(std::string& out, std::string_view text) {
@@ -38,9 +32,10 @@ void append_csv_field(std::string& out, std::string_view text) {
 }
 
 RowWriter::RowWriter(const BatchLayout& layout, const EntrySettings& settings, BatchFormat format,
-                     bool properties)
+                     bool properties, const RowAnalysis* analysis)
     : layout_(layout), settings_(settings), format_(format), properties_(properties),
-      result_names_(result_column_names(properties)) {}
+      analysis_(analysis), result_names_(analysis != nullptr ? analysis->column_names()
+                                                             : result_column_names(properties)) {}
 
 std::string RowWriter::read_entries(const RowBatch& batch, const RowRecord& row,
                                     EntryValues& entries) const {
@@ -81,6 +76,19 @@ bool RowWriter::write_row(const RowBatch& batch, const RowRecord& row, std::stri
     if (error.empty()) {
         error = read_entries(batch, row, entries);
     }
+    if (analysis_ != nullptr) {
+        std::vector<Cell> cells;
+        if (error.empty() && analysis_->analyse(entries, settings_, cells, error)) {
+            write_cells(batch, row, cells, out);
+            return true;
+        }
+        cells.assign(result_names_.size(), Cell{});
+        cells[cells.size() - 2] = Cell::of_text(std::string(error_status));
+        cells.back() = Cell::of_text(error);
+        write_cells(batch, row, cells, out);
+        failure = {row.line, error};
+        return false;
+    }
     if (!error.empty()) {
         failure = {row.line, error};
         if (format_ == BatchFormat::csv) {
@@ -100,15 +108,7 @@ bool RowWriter::write_row(const RowBatch& batch, const RowRecord& row, std::stri
     if (evaluation.result.accepted) {
         return true;
     }
-    if (settings_.normalize) {
-        failure = {row.line, "input rejected: the components add up to " +
-                                 total_text(evaluation.entry_total) +
-                                 "; only a positive total can be scaled to 100"};
-    } else {
-        failure = {row.line, "input rejected: the components add up to " +
-                                 total_text(evaluation.entry_total) +
-                                 ", not 99 to 101 (--normalize scales any positive total to 100)"};
-    }
+    failure = {row.line, unusable_total_message(evaluation.entry_total, settings_)};
     return false;
 }
 
@@ -150,22 +150,73 @@ void RowWriter::write_csv(const RowBatch& batch, const RowRecord& row, const ter
     out += layout_.line_end;
 }
 
-void RowWriter::write_jsonl(const RowBatch& batch, const RowRecord& row,
-                            const tervol::Result* result, std::string_view error,
-                            std::string& out) const {
+Json RowWriter::input_object(const RowBatch& batch, const RowRecord& row) const {
     // Keys are known to be unique (the header was checked), so they are
     // appended without the search that operator[] does.
     Json object = Json::object();
     auto& members = object.get_ref<Json::object_t&>();
     members.reserve(layout_.column_names.size() + result_names_.size());
+    // Every object has every input column: null where a short row has no field.
+    for (std::uint32_t column = 0; column < layout_.column_names.size(); ++column) {
+        members.emplace_back(layout_.column_names[column],
+                             column < row.field_count ? Json(std::string(batch.field(row, column)))
+                                                      : Json(nullptr));
+    }
+    return object;
+}
+
+void RowWriter::write_cells(const RowBatch& batch, const RowRecord& row,
+                            const std::vector<Cell>& cells, std::string& out) const {
+    if (format_ == BatchFormat::csv) {
+        out += batch.raw_text(row);
+        if (row.field_count > 0 && row.field_count < layout_.column_names.size()) {
+            out.append(layout_.column_names.size() - row.field_count, ',');
+        }
+        for (const Cell& cell : cells) {
+            out += ',';
+            switch (cell.kind) {
+            case Cell::Kind::empty:
+                break;
+            case Cell::Kind::number:
+                if (cell.decimals >= 0) {
+                    append_fixed(out, cell.number, cell.decimals);
+                } else {
+                    append_shortest(out, cell.number);
+                }
+                break;
+            case Cell::Kind::integer:
+                out += std::to_string(cell.integer);
+                break;
+            case Cell::Kind::text:
+                append_csv_field(out, cell.text);
+                break;
+            }
+        }
+        out += layout_.line_end;
+        return;
+    }
+    Json object = input_object(batch, row);
+    auto& members = object.get_ref<Json::object_t&>();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Cell& cell = cells[i];
+        Json value = cell.kind == Cell::Kind::number    ? Json(cell.number)
+                     : cell.kind == Cell::Kind::integer ? Json(cell.integer)
+                     : cell.kind == Cell::Kind::text && !cell.text.empty() ? Json(cell.text)
+                                                                            : Json(nullptr);
+        members.emplace_back(result_names_[i], std::move(value));
+    }
+    out += dump(object);
+    out += '\n';
+}
+
+void RowWriter::write_jsonl(const RowBatch& batch, const RowRecord& row,
+                            const tervol::Result* result, std::string_view error,
+                            std::string& out) const {
+    Json object = input_object(batch, row);
+    auto& members = object.get_ref<Json::object_t&>();
     auto add = [&members](const std::string& key, Json value) {
         members.emplace_back(key, std::move(value));
     };
-    // Every object has every input column: null where a short row has no field.
-    for (std::uint32_t column = 0; column < layout_.column_names.size(); ++column) {
-        add(layout_.column_names[column],
-            column < row.field_count ? Json(std::string(batch.field(row, column))) : Json(nullptr));
-    }
     const bool has_numbers = result != nullptr && result->accepted;
     const std::vector<std::string>& names = result_names_;
     add(names[0], has_numbers ? Json(result->methane_number) : Json(nullptr));

@@ -5,6 +5,7 @@
 
 #include "batch_layout.hpp"
 #include "gas_evaluation.hpp"
+#include "json_output.hpp"
 #include "row_batch.hpp"
 
 #include <cstdint>
@@ -18,10 +19,40 @@ struct RowFailure {
     std::string message; // without the line number
 };
 
+// One result cell of a row: written as CSV text, or as a JSON value.
+struct Cell {
+    enum class Kind { empty, number, integer, text };
+    Kind kind = Kind::empty;
+    float number = 0.0f;
+    int decimals = -1; // CSV: fixed decimals; -1 the shortest text that reads back
+    std::int64_t integer = 0;
+    std::string text;
+
+    static Cell of(float value, int decimals = -1) {
+        return {Kind::number, value, decimals, 0, {}};
+    }
+    static Cell of_integer(std::int64_t value) { return {Kind::integer, 0.0f, -1, value, {}}; }
+    static Cell of_text(std::string value) { return {Kind::text, 0.0f, -1, 0, std::move(value)}; }
+};
+
+// What a command other than the plain calculation appends to each row.
+class RowAnalysis {
+  public:
+    virtual ~RowAnalysis() = default;
+    // Names of the appended columns; the last two are status and warning,
+    // which carry "error" and the reason for a row that fails.
+    virtual std::vector<std::string> column_names() const = 0;
+    // One cell per column for the gas of `entries`, or false with the
+    // reason in `failure` when it cannot be analysed.
+    virtual bool analyse(const EntryValues& entries, const EntrySettings& settings,
+                         std::vector<Cell>& cells, std::string& failure) const = 0;
+};
+
 class RowWriter {
   public:
+    // `analysis` (kept by the caller) replaces the plain calculation.
     RowWriter(const BatchLayout& layout, const EntrySettings& settings, BatchFormat format,
-              bool properties);
+              bool properties, const RowAnalysis* analysis = nullptr);
 
     // Appends the row's output to `out`. False when the row failed (it could
     // not be read, or the library rejected its sum); `failure` then says why.
@@ -37,11 +68,16 @@ class RowWriter {
                    std::string_view error, std::string& out) const;
     void write_jsonl(const RowBatch& batch, const RowRecord& row, const tervol::Result* result,
                      std::string_view error, std::string& out) const;
+    void write_cells(const RowBatch& batch, const RowRecord& row, const std::vector<Cell>& cells,
+                     std::string& out) const;
+    // The input columns of a JSON Lines object.
+    Json input_object(const RowBatch& batch, const RowRecord& row) const;
 
     const BatchLayout& layout_;
     EntrySettings settings_;
     BatchFormat format_;
     bool properties_;
+    const RowAnalysis* analysis_;
     std::vector<std::string> result_names_;
 };
 

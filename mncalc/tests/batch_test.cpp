@@ -12,55 +12,16 @@
 
 namespace {
 
+using mncalc_test::as_float;
 using mncalc_test::fixture;
 using mncalc_test::lines_of;
+using mncalc_test::parse_csv;
 using mncalc_test::run_mncalc;
 using mncalc_test::TempFile;
+using mncalc_test::Table;
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-struct Table {
-    std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows; // blank lines left out
-    std::size_t blank_lines = 0;
-};
-
-// Reads mncalc's CSV output back with the same reader it uses for its input.
-Table parse_csv(const std::string& text) {
-    const TempFile file(text);
-    const int fd = mncalc::platform::open_input_file(file.path());
-    mncalc::CsvReader reader(fd);
-    Table table;
-    mncalc::CsvHeader header;
-    if (reader.read_header(header)) {
-        table.header = header.names;
-    }
-    mncalc::RowBatch batch;
-    while (reader.read_rows(batch, 100)) {
-        for (const auto& row : batch.rows) {
-            if (row.shape == mncalc::RowShape::blank) {
-                ++table.blank_lines;
-                continue;
-            }
-            std::vector<std::string> fields;
-            for (std::uint32_t i = 0; i < row.field_count; ++i) {
-                fields.emplace_back(batch.field(row, i));
-            }
-            table.rows.push_back(fields);
-        }
-        batch.clear();
-    }
-    mncalc::platform::close_file(fd);
-    return table;
-}
-
-float as_float(const std::string& text) {
-    float value = -12345.0f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_TRUE(result.ec == std::errc{} && result.ptr == text.data() + text.size()) << text;
-    return value;
 }
 
 tervol::Composition gas(std::initializer_list<std::pair<int, float>> slots) {

@@ -1,5 +1,12 @@
 #include "run_mncalc.hpp"
 
+#include "csv_reader.hpp"
+#include "platform/file_access.hpp"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +62,41 @@ TempFile::~TempFile() {
 
 std::string TempFile::read() const {
     return read_file(path_);
+}
+
+Table parse_csv(const std::string& text) {
+    const TempFile file(text);
+    const int fd = mncalc::platform::open_input_file(file.path());
+    mncalc::CsvReader reader(fd);
+    Table table;
+    mncalc::CsvHeader header;
+    if (reader.read_header(header)) {
+        table.header = header.names;
+    }
+    mncalc::RowBatch batch;
+    while (reader.read_rows(batch, 100)) {
+        for (const auto& row : batch.rows) {
+            if (row.shape == mncalc::RowShape::blank) {
+                ++table.blank_lines;
+                continue;
+            }
+            std::vector<std::string> fields;
+            for (std::uint32_t i = 0; i < row.field_count; ++i) {
+                fields.emplace_back(batch.field(row, i));
+            }
+            table.rows.push_back(fields);
+        }
+        batch.clear();
+    }
+    mncalc::platform::close_file(fd);
+    return table;
+}
+
+float as_float(const std::string& text) {
+    float value = -12345.0f;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(result.ec == std::errc{} && result.ptr == text.data() + text.size()) << text;
+    return value;
 }
 
 } // namespace mncalc_test

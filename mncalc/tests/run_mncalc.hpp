@@ -35,4 +35,16 @@ std::string read_file(const std::string& path);
 std::string fixture(const std::string& name); // path of a file in tests/fixtures
 std::vector<std::string> lines_of(const std::string& text);
 
+struct Table {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows; // blank lines left out
+    std::size_t blank_lines = 0;
+};
+
+// Reads mncalc's CSV output back with the same reader it uses for its input.
+Table parse_csv(const std::string& text);
+
+// A number as mncalc writes it; a failed expectation when it is none.
+float as_float(const std::string& text);
+
 } // namespace mncalc_test
