@@ -2,6 +2,7 @@
 // a hydrogen blending limit, and the Monte Carlo spread with one and two
 // jobs. The counter "calculations" of the limit is how many methane numbers
 // it took.
+#include "tervol/analysis.hpp"
 #include "tervol/blend.hpp"
 
 #include <benchmark/benchmark.h>
@@ -33,7 +34,36 @@ void hydrogen_limit(benchmark::State& state) {
     }
     state.counters["calculations"] = calculations;
 }
-BENCHMARK(hydrogen_limit)->Name("blend_limit/hydrogen_into_pipeline_gas/target:70")->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(hydrogen_limit)
+    ->Name("blend_limit/hydrogen_into_pipeline_gas/target:70")
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// 10,000 samples of the pipeline gas with 0.05 percentage points of
+// standard uncertainty on every component present; the argument is the
+// number of jobs.
+void uncertainty_samples(benchmark::State& state) {
+    const tervol::Composition gas = north_sea_gas();
+    tervol::Composition u{};
+    for (std::size_t s = 0; s < u.size(); ++s) {
+        u[s] = gas[s] > 0.0f ? 0.05f : 0.0f;
+    }
+    tervol::UncertaintyOptions options;
+    options.samples = 10000;
+    options.jobs = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) {
+        const tervol::Uncertainty found = tervol::uncertainty(gas, u, options);
+        benchmark::DoNotOptimize(found.standard_deviation);
+    }
+}
+BENCHMARK(uncertainty_samples)
+    ->Name("uncertainty/pipeline_gas/samples:10000/jobs")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -9,7 +9,7 @@ namespace mncalc {
 
 ComponentArguments read_component_arguments(const std::vector<std::string>& arguments) {
     ComponentArguments read;
-    std::array<bool, tervol::component_count> given{};
+    auto& given = read.given;
     for (const std::string& argument : arguments) {
         const std::size_t equals = argument.find('=');
         if (equals == std::string::npos) {

@@ -3,6 +3,7 @@
 
 #include "gas_evaluation.hpp"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace mncalc {
 
 struct ComponentArguments {
     EntryValues entries{};
-    std::string error; // empty when every argument was read
+    std::array<bool, tervol::component_count> given{}; // named by an argument
+    std::string error;                                 // empty when every argument was read
 };
 
 // "CH4=90" "c2h6=10" "C6+=0.1": names in any letter case, each at most once;

@@ -1,5 +1,6 @@
 // mncalc: methane number of one gas from the command line, or of many gases
 // from a CSV file; blend limits, sensitivities and uncertainties.
+#include "analysis_commands.hpp"
 #include "batch_command.hpp"
 #include "blend_command.hpp"
 #include "options.hpp"
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
     switch (options.command) {
     case mncalc::Command::blend:
         return mncalc::run_blend(options);
+    case mncalc::Command::sensitivity:
+        return mncalc::run_sensitivity(options);
+    case mncalc::Command::uncertainty:
+        return mncalc::run_uncertainty(options);
     default:
         return mncalc::run_single_gas(options);
     }

@@ -53,7 +53,8 @@ std::string footer() {
            "does; use --normalize to get the dialog's figures exactly.\n"
            "\n"
            "Commands (each with its own --help):\n"
-           "  mncalc blend CH4=90 C2H6=10 --with H2=100 --target 70    admixture limit, or a curve\n"
+           "  mncalc blend CH4=90 C2H6=10 --with H2=100 --target 70    admixture limit, or a "
+           "curve\n"
            "  mncalc sensitivity CH4=90 C2H6=10                       change per percentage point\n"
            "  mncalc uncertainty CH4=90 C2H6=10 --u-all 0.05          Monte Carlo spread\n"
            "\n"
@@ -97,19 +98,19 @@ SharedOptions add_batch_options(CLI::App& app, Options& options, OptionTexts& te
     shared.csv = app.add_option("--csv", options.csv_input,
                                 "Many gases: read the CSV file IN ('-': standard input)")
                      ->type_name("IN");
-    shared.output = app.add_option("-o,--output", options.output,
-                                   "With " + writers +
-                                       ": write to OUT ('-': standard output, the default)")
-                        ->type_name("OUT");
-    shared.format = app.add_option("--format", texts.format,
-                                   "With --csv: csv or jsonl (JSON Lines)")
-                        ->check(CLI::IsMember({"csv", "jsonl"}))
-                        ->default_str("csv");
-    shared.jobs = app.add_option("--jobs,-j", options.jobs,
-                                 "With " + writers +
-                                     ": threads that calculate (default: one per core)")
-                      ->check(CLI::Range(1u, max_jobs))
-                      ->type_name("N");
+    shared.output =
+        app.add_option("-o,--output", options.output,
+                       "With " + writers + ": write to OUT ('-': standard output, the default)")
+            ->type_name("OUT");
+    shared.format =
+        app.add_option("--format", texts.format, "With --csv: csv or jsonl (JSON Lines)")
+            ->check(CLI::IsMember({"csv", "jsonl"}))
+            ->default_str("csv");
+    shared.jobs =
+        app.add_option("--jobs,-j", options.jobs,
+                       "With " + writers + ": threads that calculate (default: one per core)")
+            ->check(CLI::Range(1u, max_jobs))
+            ->type_name("N");
     shared.strict =
         app.add_flag("--strict", options.strict, "With --csv: stop at the first row that fails");
     shared.quiet = app.add_flag("--quiet,-q", options.quiet, "No progress bar");
@@ -143,6 +144,7 @@ void check_gas_or_batch(const Options& options) {
     }
 }
 
+// `shared` without options (a command without batch form) reads as no --csv.
 void finish(Options& options, const OptionTexts& texts, const SharedOptions& shared) {
     options.batch = shared.csv != nullptr && shared.csv->count() > 0;
     options.unit = *tervol::unit_from_name(texts.unit);
@@ -304,6 +306,136 @@ ParsedCommandLine parse_calculate(int argc, char** argv) {
     });
 }
 
+constexpr const char* sensitivity_description =
+    "mncalc sensitivity: how much the methane number of a gas changes per percentage point of "
+    "each component present, the others scaled to keep the total at 100.";
+
+std::string sensitivity_footer() {
+    return "  mncalc sensitivity CH4=90 C2H6=10\n"
+           "  mncalc sensitivity --json CH4=88.7 C2H6=6.7 C3H8=1.5 N2=0.8 CO2=2.3\n"
+           "\n"
+           "Central differences over +-0.5 percentage points (--step), or half the component's\n"
+           "share when it is below 1 %: the methane number follows the composition in small\n"
+           "steps a few tenths of a point apart (the optimisation ends after a whole number of\n"
+           "iterations), and this width measures the trend rather than one step. The table is\n"
+           "in the unit of the figures, largest magnitude first; \"status changes\" marks a\n"
+           "component whose step changes the status, so that the slope spans two regimes.\n"
+           "\n"
+           "Exit codes: 0 done, 1 the gas was rejected or the output could not be written, 2\n"
+           "usage error.";
+}
+
+ParsedCommandLine parse_sensitivity(int argc, char** argv) {
+    Options options;
+    options.command = Command::sensitivity;
+    CLI::App app{sensitivity_description, "mncalc sensitivity"};
+    app.footer(sensitivity_footer());
+    app.get_formatter()->column_width(30);
+    OptionTexts texts;
+    std::string step_text;
+    add_components(app, options);
+    add_unit_options(app, options, texts);
+    app.add_flag("--json", options.json, "Print the result as JSON");
+    auto* step = app.add_option("--step", step_text,
+                                "Half-width of the difference [percentage points] (default 0.5)")
+                     ->type_name("STEP");
+    return parsed_or_exit(app, options, [&] {
+        app.parse(argc, argv);
+        finish(options, texts, SharedOptions{});
+        if (step->count() > 0) {
+            options.sensitivity_step = number_option(step_text, "--step");
+            if (!(options.sensitivity_step > 0.0f && options.sensitivity_step <= 50.0f)) {
+                throw CLI::ValidationError("--step: give a half-width above 0 and at most 50 "
+                                           "percentage points");
+            }
+        }
+    });
+}
+
+constexpr const char* uncertainty_description =
+    "mncalc uncertainty: the spread of the methane number that the measuring uncertainty of the "
+    "composition causes, by Monte Carlo.";
+
+std::string uncertainty_footer() {
+    return "  mncalc uncertainty CH4=90 C2H6=10 --u CH4=0.1 --u C2H6=0.05\n"
+           "  mncalc uncertainty CH4=88.7 C2H6=6.7 C3H8=1.5 N2=0.8 CO2=2.3 --u-all 0.05 --json\n"
+           "  mncalc uncertainty --csv gases.csv --u-relative 1% --samples 2000 -o spread.csv\n"
+           "\n"
+           "Standard uncertainties are absolute percentage points in the unit of the figures:\n"
+           "--u NAME=VALUE for one component (repeat it), --u-all for every component present,\n"
+           "--u-relative for a percentage of each figure; --u overrides the other two for its\n"
+           "component. Each sample draws every component present from a normal distribution\n"
+           "(drawn again while negative) and is scaled to 100. The same --seed gives the same\n"
+           "figures with any --jobs and on every platform. Mean, standard deviation (divisor\n"
+           "n - 1) and the 2.5 % and 97.5 % quantiles (linear between order statistics) are over\n"
+           "the samples with a valid methane number (status 0 to 3, with or without +10).\n"
+           "\n"
+           "With --csv every row gets mn, mn_inert_free, status and warning of the gas itself,\n"
+           "then mn_mean, mn_std, mn_p2_5 and mn_p97_5; rows are calculated in parallel, each\n"
+           "with one job.\n"
+           "\n"
+           "Exit codes: 0 done, 1 some gases failed or the output could not be written, 2 usage\n"
+           "error.";
+}
+
+ParsedCommandLine parse_uncertainty(int argc, char** argv) {
+    Options options;
+    options.command = Command::uncertainty;
+    CLI::App app{uncertainty_description, "mncalc uncertainty"};
+    app.footer(uncertainty_footer());
+    app.get_formatter()->column_width(30);
+    OptionTexts texts;
+    std::string all_text;
+    std::string relative_text;
+    add_components(app, options);
+    add_unit_options(app, options, texts);
+    app.add_option("--u", options.uncertainties,
+                   "Standard uncertainty of one component [percentage points]")
+        ->type_name("NAME=VALUE")
+        ->allow_extra_args(false);
+    auto* all = app.add_option("--u-all", all_text,
+                               "Standard uncertainty of every component present [percentage "
+                               "points]")
+                    ->type_name("U");
+    auto* relative = app.add_option("--u-relative", relative_text,
+                                    "Standard uncertainty as a share of each figure, e.g. 1%")
+                         ->type_name("PERCENT");
+    all->excludes(relative);
+    app.add_option("--samples", options.samples, "Number of samples (default 10000)")
+        ->check(CLI::Range(1u, 100000000u))
+        ->type_name("N");
+    app.add_option("--seed", options.seed, "Seed of the random numbers (default 1)")
+        ->type_name("SEED");
+    auto* json = app.add_flag("--json", options.json, "One gas: print the result as JSON");
+    const SharedOptions shared = add_batch_options(app, options, texts, "--csv");
+    shared.output->needs(shared.csv);
+    json->excludes(shared.csv);
+    return parsed_or_exit(app, options, [&] {
+        app.parse(argc, argv);
+        finish(options, texts, shared);
+        if (all->count() > 0) {
+            options.uncertainty_all = number_option(all_text, "--u-all");
+        }
+        if (relative->count() > 0) {
+            std::string number = relative_text;
+            if (!number.empty() && number.back() == '%') {
+                number.pop_back();
+            }
+            options.uncertainty_relative = number_option(number, "--u-relative");
+        }
+        for (const auto& given : {options.uncertainty_all, options.uncertainty_relative}) {
+            if (given && !(*given >= 0.0f)) {
+                throw CLI::ValidationError("uncertainties cannot be negative");
+            }
+        }
+        if (options.uncertainties.empty() && !options.uncertainty_all &&
+            !options.uncertainty_relative) {
+            throw CLI::ValidationError("give the standard uncertainties: --u NAME=VALUE, "
+                                       "--u-all U or --u-relative PERCENT");
+        }
+    });
+}
+
 } // namespace
 
 ParsedCommandLine parse_command_line(int argc, char** argv) {
@@ -311,6 +443,12 @@ ParsedCommandLine parse_command_line(int argc, char** argv) {
         const std::string_view command = argv[1];
         if (command == "blend") {
             return parse_blend(argc - 1, argv + 1);
+        }
+        if (command == "sensitivity") {
+            return parse_sensitivity(argc - 1, argv + 1);
+        }
+        if (command == "uncertainty") {
+            return parse_uncertainty(argc - 1, argv + 1);
         }
     }
     return parse_calculate(argc, argv);

@@ -42,13 +42,16 @@ struct Options {
     bool raise = false;
     bool sweep = false;
     float sweep_from = 0.0f, sweep_to = 0.0f, sweep_step = 0.0f; // --sweep FROM:TO:STEP [%]
-    float scan_step = 0.25f;                                   // --scan-step [percentage points]
+    float scan_step = 0.25f;                                     // --scan-step [percentage points]
+
+    // sensitivity
+    float sensitivity_step = 0.5f; // --step [percentage points]
 
     // uncertainty
-    std::vector<std::string> uncertainties; // --u NAME=VALUE [percentage points]
-    std::optional<float> uncertainty_all;    // --u-all [percentage points]
+    std::vector<std::string> uncertainties;    // --u NAME=VALUE [percentage points]
+    std::optional<float> uncertainty_all;      // --u-all [percentage points]
     std::optional<float> uncertainty_relative; // --u-relative [% of each figure]
-    unsigned samples = 10000;
+    unsigned samples = 10000;                  // --samples
     std::uint64_t seed = 1;
 };
 

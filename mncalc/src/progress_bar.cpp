@@ -21,8 +21,9 @@ std::string duration_text(double seconds) {
 
 } // namespace
 
-ProgressBar::ProgressBar(bool enabled, std::uint64_t total_bytes)
-    : enabled_(enabled), total_bytes_(total_bytes), start_(Clock::now()), last_draw_(start_) {}
+ProgressBar::ProgressBar(bool enabled, std::uint64_t total_bytes, const char* noun)
+    : enabled_(enabled), total_bytes_(total_bytes), noun_(noun), start_(Clock::now()),
+      last_draw_(start_) {}
 
 void ProgressBar::update(std::uint64_t rows, std::uint64_t bytes_done) {
     if (!enabled_) {
@@ -36,8 +37,11 @@ void ProgressBar::update(std::uint64_t rows, std::uint64_t bytes_done) {
     const double elapsed = std::chrono::duration<double>(now - start_).count();
     const double rate = static_cast<double>(rows) / elapsed;
     std::string line(1, '\r');
-    line.append(std::to_string(rows)).append(" rows  ");
-    line.append(std::to_string(static_cast<long long>(rate))).append(" rows/s");
+    line.append(std::to_string(rows)).append(" ").append(noun_).append("  ");
+    line.append(std::to_string(static_cast<long long>(rate)))
+        .append(" ")
+        .append(noun_)
+        .append("/s");
     if (total_bytes_ > 0 && bytes_done > 0) {
         const double done =
             std::min(1.0, static_cast<double>(bytes_done) / static_cast<double>(total_bytes_));

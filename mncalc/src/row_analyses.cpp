@@ -2,10 +2,15 @@
 
 #include "admixture.hpp"
 #include "blend_text.hpp"
+#include "uncertainty_spec.hpp"
 
+#include "tervol/analysis.hpp"
 #include "tervol/blend.hpp"
 #include "tervol/result_columns.hpp"
 #include "tervol/status_text.hpp"
+
+#include <cmath>
+#include <utility>
 
 namespace mncalc {
 
@@ -25,6 +30,8 @@ class BlendLimitRows : public RowAnalysis {
         names.emplace_back(tervol::result_columns[3]); // warning
         return names;
     }
+
+    std::size_t status_column() const override { return tervol::blend_limit_columns.size(); }
 
     bool analyse(const EntryValues& entries, const EntrySettings& settings,
                  std::vector<Cell>& cells, std::string& failure) const override {
@@ -52,6 +59,55 @@ class BlendLimitRows : public RowAnalysis {
     tervol::BlendLimitOptions limit_options_;
 };
 
+// The gas's own result, then the spread of its Monte Carlo samples.
+class UncertaintyRows : public RowAnalysis {
+  public:
+    UncertaintyRows(UncertaintySpec spec, const Options& options)
+        : spec_(std::move(spec)), options_(options) {}
+
+    std::vector<std::string> column_names() const override {
+        std::vector<std::string> names(tervol::result_columns.begin(),
+                                       tervol::result_columns.end());
+        names.insert(names.end(), tervol::uncertainty_columns.begin(),
+                     tervol::uncertainty_columns.end());
+        return names;
+    }
+
+    std::size_t status_column() const override { return 2; }
+
+    bool analyse(const EntryValues& entries, const EntrySettings& settings,
+                 std::vector<Cell>& cells, std::string& failure) const override {
+        const float total = tervol::composition_total(entries);
+        if (!total_usable(total, settings)) {
+            failure = unusable_total_message(total, settings);
+            return false;
+        }
+        tervol::UncertaintyOptions uncertainty_options;
+        uncertainty_options.unit = settings.unit;
+        uncertainty_options.samples = options_.samples;
+        uncertainty_options.seed = options_.seed;
+        uncertainty_options.jobs = 1; // the rows run in parallel
+        const tervol::Uncertainty found = tervol::uncertainty(
+            entries, standard_uncertainties(spec_, options_, entries), uncertainty_options);
+        auto number = [](float value) { return std::isnan(value) ? Cell{} : Cell::of(value); };
+        const tervol::Result& result = found.result;
+        cells.clear();
+        cells.push_back(result.accepted ? Cell::of(result.methane_number) : Cell{});
+        cells.push_back(result.accepted ? Cell::of(result.methane_number_inert_free) : Cell{});
+        cells.push_back(Cell::of_integer(result.status));
+        cells.push_back(Cell::of_text(std::string(tervol::short_warning(result.status))));
+        cells.push_back(number(found.mean));
+        cells.push_back(number(found.standard_deviation));
+        cells.push_back(number(found.p2_5));
+        cells.push_back(number(found.p97_5));
+        return true;
+    }
+
+  private:
+    UncertaintySpec spec_;
+    Options options_;
+};
+
 } // namespace
 
 RowAnalysisOrError make_row_analysis(const Options& options) {
@@ -63,6 +119,13 @@ RowAnalysisOrError make_row_analysis(const Options& options) {
             return made;
         }
         made.analysis = std::make_unique<BlendLimitRows>(admixture.composition, options);
+    } else if (options.command == Command::uncertainty) {
+        UncertaintySpec spec = read_uncertainty_spec(options);
+        if (!spec.error.empty()) {
+            made.error = spec.error;
+            return made;
+        }
+        made.analysis = std::make_unique<UncertaintyRows>(std::move(spec), options);
     }
     return made;
 }

@@ -83,8 +83,8 @@ bool RowWriter::write_row(const RowBatch& batch, const RowRecord& row, std::stri
             return true;
         }
         cells.assign(result_names_.size(), Cell{});
-        cells[cells.size() - 2] = Cell::of_text(std::string(error_status));
-        cells.back() = Cell::of_text(error);
+        cells[analysis_->status_column()] = Cell::of_text(std::string(error_status));
+        cells[analysis_->status_column() + 1] = Cell::of_text(error);
         write_cells(batch, row, cells, out);
         failure = {row.line, error};
         return false;
@@ -199,10 +199,10 @@ void RowWriter::write_cells(const RowBatch& batch, const RowRecord& row,
     auto& members = object.get_ref<Json::object_t&>();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Cell& cell = cells[i];
-        Json value = cell.kind == Cell::Kind::number    ? Json(cell.number)
-                     : cell.kind == Cell::Kind::integer ? Json(cell.integer)
+        Json value = cell.kind == Cell::Kind::number                       ? Json(cell.number)
+                     : cell.kind == Cell::Kind::integer                    ? Json(cell.integer)
                      : cell.kind == Cell::Kind::text && !cell.text.empty() ? Json(cell.text)
-                                                                            : Json(nullptr);
+                                                                           : Json(nullptr);
         members.emplace_back(result_names_[i], std::move(value));
     }
     out += dump(object);

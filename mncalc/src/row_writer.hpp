@@ -39,9 +39,11 @@ struct Cell {
 class RowAnalysis {
   public:
     virtual ~RowAnalysis() = default;
-    // Names of the appended columns; the last two are status and warning,
-    // which carry "error" and the reason for a row that fails.
+    // Names of the appended columns.
     virtual std::vector<std::string> column_names() const = 0;
+    // Index among them of the status column, followed by the warning: for
+    // a row that fails they carry "error" and the reason.
+    virtual std::size_t status_column() const = 0;
     // One cell per column for the gas of `entries`, or false with the
     // reason in `failure` when it cannot be analysed.
     virtual bool analyse(const EntryValues& entries, const EntrySettings& settings,

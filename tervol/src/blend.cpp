@@ -133,9 +133,7 @@ Composition biogas() {
 }
 
 bool meets_target(const Result& result, float target) {
-    const int32_t base_status = result.status >= 10 ? result.status - 10 : result.status;
-    return result.calculated && base_status >= 0 && base_status <= 3 &&
-           result.methane_number >= target;
+    return valid_methane_number(result) && result.methane_number >= target;
 }
 
 std::vector<Result> sweep(const Composition& base, const Composition& admixture,

@@ -23,10 +23,10 @@ namespace tervol {
 // "Biogas" as a ready admixture: CH4 60, CO2 40 [volume %].
 Composition biogas();
 
-// A result meets a target when it is a valid methane number (status 0 to 3,
-// with or without +10) of at least `target`. Results with status -1 or 4,
-// and gases without combustible part (no methane number calculated), never
-// meet a target.
+// A result meets a target when it is a valid methane number (see
+// valid_methane_number: status 0 to 3, with or without +10) of at least
+// `target`. Results with status -1 or 4, and gases without combustible part,
+// never meet a target.
 bool meets_target(const Result& result, float target);
 
 // The full result at each admixture percent [% of the blend], in the order
