@@ -78,6 +78,10 @@ struct OptionTexts {
     std::string format = "csv";
 };
 
+constexpr const char* analysis_exit_codes =
+    "Exit codes: 0 done, 1 some gases failed or the output could not be written, 2 usage\n"
+    "error.";
+
 void add_components(CLI::App& app, Options& options) {
     app.add_option("components", options.components,
                    "One gas as NAME=VALUE pairs, e.g. CH4=90 C2H6=10")
@@ -118,6 +122,15 @@ SharedOptions add_batch_options(CLI::App& app, Options& options, OptionTexts& te
         batch_only->needs(shared.csv);
     }
     return shared;
+}
+
+// The footer, the layout of the help, the gas and its unit: what every
+// command has.
+void set_up(CLI::App& app, const std::string& footer, Options& options, OptionTexts& texts) {
+    app.footer(footer);
+    app.get_formatter()->column_width(30);
+    add_components(app, options);
+    add_unit_options(app, options, texts);
 }
 
 // A percentage or a methane number given as an option's text.
@@ -195,24 +208,19 @@ std::string blend_footer() {
            "--sweep FROM:TO:STEP writes the CSV columns admixture_percent, mn, mn_inert_free,\n"
            "status and warning. With --csv every row keeps its columns and gets limit_percent,\n"
            "mn_at_limit, limit_kind, status and warning (the status at the limit, or \"error\").\n"
-           "\n"
-           "Exit codes: 0 done, 1 some gases failed or the output could not be written, 2 usage\n"
-           "error.";
+           "\n" +
+           std::string(analysis_exit_codes);
 }
 
 ParsedCommandLine parse_blend(int argc, char** argv) {
     Options options;
     options.command = Command::blend;
     CLI::App app{blend_description, "mncalc blend"};
-    app.footer(blend_footer());
-    app.get_formatter()->column_width(30);
     OptionTexts texts;
     std::string target_text;
     std::string sweep_text;
     std::string scan_step_text;
-
-    add_components(app, options);
-    add_unit_options(app, options, texts);
+    set_up(app, blend_footer(), options, texts);
     app.add_option("--with", options.admixture,
                    "The admixture: NAME=VALUE pairs in the unit of the base, or biogas")
         ->type_name("NAME=VALUE")
@@ -281,12 +289,8 @@ ParsedCommandLine parse_blend(int argc, char** argv) {
 ParsedCommandLine parse_calculate(int argc, char** argv) {
     Options options;
     CLI::App app{description, "mncalc"};
-    app.footer(footer());
-    app.get_formatter()->column_width(30);
     OptionTexts texts;
-
-    add_components(app, options);
-    add_unit_options(app, options, texts);
+    set_up(app, footer(), options, texts);
     auto* json = app.add_flag("--json", options.json, "One gas: print the full result as JSON");
     auto* listing = app.add_option("--listing", options.listing_path,
                                    "One gas: write the library's complete report to FILE")
@@ -329,12 +333,9 @@ ParsedCommandLine parse_sensitivity(int argc, char** argv) {
     Options options;
     options.command = Command::sensitivity;
     CLI::App app{sensitivity_description, "mncalc sensitivity"};
-    app.footer(sensitivity_footer());
-    app.get_formatter()->column_width(30);
     OptionTexts texts;
     std::string step_text;
-    add_components(app, options);
-    add_unit_options(app, options, texts);
+    set_up(app, sensitivity_footer(), options, texts);
     app.add_flag("--json", options.json, "Print the result as JSON");
     auto* step = app.add_option("--step", step_text,
                                 "Half-width of the difference [percentage points] (default 0.5)")
@@ -373,22 +374,18 @@ std::string uncertainty_footer() {
            "With --csv every row gets mn, mn_inert_free, status and warning of the gas itself,\n"
            "then mn_mean, mn_std, mn_p2_5 and mn_p97_5; rows are calculated in parallel, each\n"
            "with one job.\n"
-           "\n"
-           "Exit codes: 0 done, 1 some gases failed or the output could not be written, 2 usage\n"
-           "error.";
+           "\n" +
+           std::string(analysis_exit_codes);
 }
 
 ParsedCommandLine parse_uncertainty(int argc, char** argv) {
     Options options;
     options.command = Command::uncertainty;
     CLI::App app{uncertainty_description, "mncalc uncertainty"};
-    app.footer(uncertainty_footer());
-    app.get_formatter()->column_width(30);
     OptionTexts texts;
     std::string all_text;
     std::string relative_text;
-    add_components(app, options);
-    add_unit_options(app, options, texts);
+    set_up(app, uncertainty_footer(), options, texts);
     app.add_option("--u", options.uncertainties,
                    "Standard uncertainty of one component [percentage points]")
         ->type_name("NAME=VALUE")
