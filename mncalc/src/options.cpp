@@ -398,8 +398,9 @@ ParsedCommandLine parse_uncertainty(int argc, char** argv) {
                                     "Standard uncertainty as a share of each figure, e.g. 1%")
                          ->type_name("PERCENT");
     all->excludes(relative);
-    app.add_option("--samples", options.samples, "Number of samples (default 10000)")
-        ->check(CLI::Range(1u, 100000000u))
+    app.add_option("--samples", options.samples,
+                   "Number of samples, up to 10 million (default 10000)")
+        ->check(CLI::Range(1u, 10000000u))
         ->type_name("N");
     app.add_option("--seed", options.seed, "Seed of the random numbers (default 1)")
         ->type_name("SEED");
