@@ -4,8 +4,8 @@
 
 namespace tervol_python {
 
-pending::Unit unit_named(const std::string& name) {
-    const auto unit = pending::unit_from_name(name);
+tervol::Unit unit_named(const std::string& name) {
+    const auto unit = tervol::unit_from_name(name);
     if (!unit) {
         throw py::value_error("unit must be 'volume', 'mol' or 'mass', not '" + name + "'");
     }

@@ -19,7 +19,7 @@ using StatusArray = py::array_t<std::int32_t, py::array::c_style>;
 using FlagArray = py::array_t<std::uint8_t, py::array::c_style>;
 
 // The unit of a name; ValueError for any other name.
-pending::Unit unit_named(const std::string& name);
+tervol::Unit unit_named(const std::string& name);
 
 // 17 single-precision figures; ValueError for any other shape.
 tervol::Composition composition_from(const FloatArray& figures);
@@ -33,6 +33,7 @@ tervol::Composition prepared(const FloatArray& figures, const std::string& unit,
 py::dict result_dict(const tervol::Composition& composition, const tervol::Result& result);
 
 void add_gas_functions(py::module_& module);   // calculate_rows, calculate, report
+void add_blend_functions(py::module_& module); // sweep, blend_limit, biogas
 void add_names(py::module_& module);           // components, columns, status texts
 
 } // namespace tervol_python

@@ -1,6 +1,6 @@
 #include "bindings.hpp"
 
-#include "core_pending.hpp"
+#include "tervol/result_columns.hpp"
 
 #include <pybind11/stl.h>
 
@@ -31,7 +31,7 @@ void calculate_rows_py(const FloatArray& figures, const FlagArray& skip, const s
     RowOutputs out{mn.mutable_data(), mn_inert_free.mutable_data(), status.mutable_data(), nullptr};
     if (properties) {
         if (properties->ndim() != 2 || properties->shape(0) != rows ||
-            properties->shape(1) != static_cast<py::ssize_t>(pending::property_columns.size())) {
+            properties->shape(1) != static_cast<py::ssize_t>(tervol::property_columns.size())) {
             throw py::value_error("properties must have the shape (n, 6)");
         }
         out.properties = properties->mutable_data();
@@ -53,7 +53,7 @@ py::dict calculate_py(const FloatArray& figures, const std::string& unit, bool n
         result = tervol::calculate(composition);
     }
     py::dict d = result_dict(composition, result);
-    d["entry_total"] = pending::composition_total(entries);
+    d["entry_total"] = tervol::composition_total(entries);
     return d;
 }
 

@@ -1,8 +1,8 @@
 #include "bindings.hpp"
 
-#include "core_pending.hpp"
-#include "core_pending.hpp"
-#include "core_pending.hpp"
+#include "tervol/component_names.hpp"
+#include "tervol/result_columns.hpp"
+#include "tervol/status_text.hpp"
 
 #include <pybind11/stl.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::string> remarks_of(std::int32_t status) {
     std::vector<std::string> remarks;
-    for (std::string_view remark : pending::status_remarks(status)) {
+    for (std::string_view remark : tervol::status_remarks(status)) {
         remarks.emplace_back(remark);
     }
     return remarks;
@@ -35,21 +35,22 @@ py::tuple names_tuple(const Names& names) {
 void add_names(py::module_& module) {
     module.def(
         "component_index",
-        [](const std::string& name) { return pending::component_index(name); }, py::arg("name"),
+        [](const std::string& name) { return tervol::component_index(name); }, py::arg("name"),
         "Slot index (0 to 16) of a component name, or None.");
-    module.def("valid_component_names", &pending::valid_component_names);
+    module.def("valid_component_names", &tervol::valid_component_names);
     module.def(
         "short_warning",
-        [](std::int32_t status) { return std::string(pending::short_warning(status)); },
+        [](std::int32_t status) { return std::string(tervol::short_warning(status)); },
         py::arg("status"));
     module.def("status_remarks", &remarks_of, py::arg("status"));
-    module.attr("component_formulas") = names_tuple(pending::component_formulas);
-    module.attr("result_columns") = names_tuple(pending::result_columns);
+    module.attr("component_formulas") = names_tuple(tervol::component_formulas);
+    module.attr("result_columns") = names_tuple(tervol::result_columns);
     std::vector<std::string_view> properties;
-    for (const pending::PropertyColumn& column : pending::property_columns) {
+    for (const tervol::PropertyColumn& column : tervol::property_columns) {
         properties.push_back(column.name);
     }
     module.attr("property_columns") = names_tuple(properties);
+    module.attr("sweep_columns") = names_tuple(tervol::sweep_columns);
 }
 
 } // namespace tervol_python

@@ -1,6 +1,6 @@
 #include "bindings.hpp"
 
-#include "core_pending.hpp"
+#include "tervol/result_columns.hpp"
 
 #include <pybind11/stl.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 py::dict properties_dict(const tervol::GasProperties& properties) {
     py::dict d;
-    for (const pending::PropertyColumn& column : pending::property_columns) {
+    for (const tervol::PropertyColumn& column : tervol::property_columns) {
         d[py::str(column.name.data(), column.name.size())] = properties.*column.member;
     }
     d["volumetric_heating_value_kwh_per_m3"] = properties.volumetric_heating_value;

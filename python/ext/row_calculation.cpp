@@ -1,6 +1,6 @@
 #include "row_calculation.hpp"
 
-#include "core_pending.hpp"
+#include "tervol/result_columns.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -29,8 +29,8 @@ void calculate_row(const float* figures, std::size_t row, const EntrySettings& s
     out.mn[row] = result.accepted ? result.methane_number : none;
     out.mn_inert_free[row] = result.accepted ? result.methane_number_inert_free : none;
     if (out.properties != nullptr) {
-        float* properties = out.properties + row * pending::property_columns.size();
-        for (const pending::PropertyColumn& column : pending::property_columns) {
+        float* properties = out.properties + row * tervol::property_columns.size();
+        for (const tervol::PropertyColumn& column : tervol::property_columns) {
             *properties++ = result.accepted ? result.properties.*column.member : none;
         }
     }
@@ -49,17 +49,17 @@ void calculate_range(const float* figures, const std::uint8_t* skip, std::size_t
 
 tervol::Composition library_composition(const tervol::Composition& entries,
                                         const EntrySettings& settings) {
-    const float total = pending::composition_total(entries);
+    const float total = tervol::composition_total(entries);
     if (settings.normalize) {
         if (!(total > 0.0f)) {
             return entries;
         }
-        return pending::to_volume_percent(pending::apportion_to_100(entries, total), settings.unit);
+        return tervol::to_volume_percent(tervol::apportion_to_100(entries, total), settings.unit);
     }
     if (!tervol::total_accepted(total)) {
         return entries;
     }
-    return pending::to_volume_percent(entries, settings.unit);
+    return tervol::to_volume_percent(entries, settings.unit);
 }
 
 void calculate_rows(const float* figures, const std::uint8_t* skip, std::size_t rows,

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "tervol/calculation.hpp"
-#include "core_pending.hpp"
+#include "tervol/composition.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@
 namespace tervol_python {
 
 struct EntrySettings {
-    pending::Unit unit = pending::Unit::volume;
+    tervol::Unit unit = tervol::Unit::volume;
     bool normalize = false; // scale any positive total to 100 first
 };
 
@@ -26,7 +26,7 @@ tervol::Composition library_composition(const tervol::Composition& entries,
                                         const EntrySettings& settings);
 
 // Caller-owned outputs, one element per row (`properties`: six per row, in
-// the order of pending::property_columns, or nullptr when not wanted).
+// the order of tervol::property_columns, or nullptr when not wanted).
 struct RowOutputs {
     float* mn = nullptr;
     float* mn_inert_free = nullptr;

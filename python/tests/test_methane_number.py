@@ -68,8 +68,9 @@ def test_units_and_normalize():
     assert plain.warning[0] == "input rejected: sum not within 99 to 101"
     scaled = tervol.methane_number(figures, normalize=True)
     assert scaled.mn[0] == scaled.mn[1] == plain.mn[1]
-    with pytest.raises(ValueError, match="'mass' is not available in this build yet"):
-        tervol.methane_number(figures, unit="mass")
+    by_mass = tervol.methane_number(figures, unit="mass", normalize=True)
+    assert by_mass.mn[0] == by_mass.mn[1] != plain.mn[1]
+    assert tervol.calculate({"CH4": 90, "C2H6": 10}, unit="mass").composition["C2H6"] < 10
 
 
 @pytest.mark.parametrize("value, why", [

@@ -36,7 +36,7 @@ def bits(values: np.ndarray) -> np.ndarray:
     return np.asarray(values, dtype=np.float32).view(np.int32)
 
 
-@pytest.mark.parametrize("unit", ["volume"])
+@pytest.mark.parametrize("unit", ["volume", "mol", "mass"])
 @pytest.mark.parametrize("normalize", [False, True])
 def test_same_bits_as_mncalc(gases, mncalc, tmp_path, unit, normalize):
     source = tmp_path / "gases.csv"

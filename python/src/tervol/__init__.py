@@ -10,6 +10,7 @@ result of one gas and ``report`` its report text. ``tervol.dask`` runs
 from importlib import metadata as _metadata
 
 from ._batch import MethaneNumbers, methane_number
+from ._blend import BIOGAS, SWEEP_COLUMNS, BlendLimit, blend_limit, raise_limit, sweep
 from ._names import COMPONENTS, ERROR_STATUS, PROPERTY_COLUMNS, RESULT_COLUMNS, UNITS
 from ._single import (Composition, GasProperties, Group, InertCorrection, Result, TargetMiss,
                       calculate, report)
@@ -20,6 +21,7 @@ except _metadata.PackageNotFoundError:  # not installed, e.g. run from the sourc
     __version__ = "unknown"
 
 __all__ = [
+    "BIOGAS", "BlendLimit", "SWEEP_COLUMNS", "blend_limit", "raise_limit", "sweep",
     "COMPONENTS", "ERROR_STATUS", "PROPERTY_COLUMNS", "RESULT_COLUMNS", "UNITS",
     "Composition", "GasProperties", "Group", "InertCorrection", "MethaneNumbers", "Result",
     "TargetMiss", "calculate", "methane_number", "report",

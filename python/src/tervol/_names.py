@@ -27,9 +27,6 @@ ERROR_STATUS = -2
 def check_unit(unit: str) -> str:
     if unit not in UNITS:
         raise ValueError(f"unit must be one of {', '.join(map(repr, UNITS))}, not {unit!r}")
-    if unit != "volume":
-        # Interim: the conversion comes with the library's shared composition tools.
-        raise ValueError(f"unit {unit!r} is not available in this build yet; give volume percent")
     return unit
 
 

@@ -1,0 +1,80 @@
+#include "bindings.hpp"
+
+#include "tervol/blend.hpp"
+#include "tervol/composition.hpp"
+
+#include <pybind11/stl.h>
+
+#include <limits>
+#include <vector>
+
+namespace tervol_python {
+
+namespace {
+
+py::tuple sweep_py(const FloatArray& base, const FloatArray& admixture, const FloatArray& percents,
+                   const std::string& unit, bool normalize, unsigned jobs) {
+    if (percents.ndim() != 1) {
+        throw py::value_error("the admixture percents are one list of numbers");
+    }
+    const tervol::Composition base_gas = prepared(base, unit, normalize);
+    const tervol::Composition admixture_gas = prepared(admixture, unit, normalize);
+    const std::vector<float> at(percents.data(), percents.data() + percents.shape(0));
+    std::vector<tervol::Result> results;
+    {
+        const py::gil_scoped_release unlocked;
+        results = tervol::sweep(base_gas, admixture_gas, at, jobs);
+    }
+    const auto count = static_cast<py::ssize_t>(results.size());
+    FloatArray mn(count);
+    FloatArray mn_inert_free(count);
+    StatusArray status(count);
+    constexpr float none = std::numeric_limits<float>::quiet_NaN();
+    for (py::ssize_t i = 0; i < count; ++i) {
+        const tervol::Result& result = results[static_cast<std::size_t>(i)];
+        mn.mutable_at(i) = result.accepted ? result.methane_number : none;
+        mn_inert_free.mutable_at(i) = result.accepted ? result.methane_number_inert_free : none;
+        status.mutable_at(i) = result.status;
+    }
+    return py::make_tuple(mn, mn_inert_free, status);
+}
+
+py::dict blend_limit_py(const FloatArray& base, const FloatArray& admixture, float target,
+                        float scan_step, const std::string& unit, bool normalize, bool raising) {
+    const tervol::Composition base_gas = prepared(base, unit, normalize);
+    const tervol::Composition admixture_gas = prepared(admixture, unit, normalize);
+    const tervol::BlendLimitOptions options{scan_step};
+    tervol::BlendLimit limit;
+    {
+        const py::gil_scoped_release unlocked;
+        limit = raising ? tervol::raise_limit(base_gas, admixture_gas, target, options)
+                        : tervol::blend_limit(base_gas, admixture_gas, target, options);
+    }
+    const tervol::Composition blend = tervol::mix(base_gas, admixture_gas, limit.limit_percent);
+    py::dict d;
+    d["kind"] = std::string(tervol::limit_kind_name(limit.kind));
+    d["limit_percent"] = limit.limit_percent;
+    d["mn"] = limit.methane_number;
+    d["status"] = limit.status;
+    d["doubtful_on_the_way"] = limit.doubtful_on_the_way;
+    d["calculations"] = limit.calculations;
+    py::dict result = result_dict(blend, limit.result);
+    result["entry_total"] = tervol::composition_total(blend);
+    d["result"] = result;
+    return d;
+}
+
+} // namespace
+
+void add_blend_functions(py::module_& module) {
+    module.def("sweep", &sweep_py, py::arg("base").noconvert(), py::arg("admixture").noconvert(),
+               py::arg("percents").noconvert(), py::arg("unit"), py::arg("normalize"),
+               py::arg("jobs"), "Methane numbers along a blend, as three arrays.");
+    module.def("blend_limit", &blend_limit_py, py::arg("base").noconvert(),
+               py::arg("admixture").noconvert(), py::arg("target"), py::arg("scan_step"),
+               py::arg("unit"), py::arg("normalize"), py::arg("raising"),
+               "The admixture limit for a target methane number, as a dict.");
+    module.def("biogas", [] { return tervol::biogas(); });
+}
+
+} // namespace tervol_python
