@@ -1,0 +1,85 @@
+#include "bindings.hpp"
+
+#include "tervol/analysis.hpp"
+
+#include <pybind11/stl.h>
+
+namespace tervol_python {
+
+namespace {
+
+// The result of the gas itself as a dict, with the composition the analysis
+// calculated: scaled to 100 and converted to volume percent.
+py::dict own_result(const tervol::Composition& figures, tervol::Unit unit,
+                    const tervol::Result& result) {
+    py::dict d =
+        result_dict(tervol::to_volume_percent(tervol::normalized(figures), unit), result);
+    d["entry_total"] = tervol::composition_total(figures);
+    return d;
+}
+
+py::dict sensitivity_py(const FloatArray& figures, const std::string& unit, float step_percent) {
+    const tervol::Composition composition = composition_from(figures);
+    const tervol::SensitivityOptions options{unit_named(unit), step_percent};
+    tervol::Sensitivity found;
+    {
+        const py::gil_scoped_release unlocked;
+        found = tervol::sensitivity(composition, options);
+    }
+    py::list components;
+    for (const tervol::ComponentSensitivity& component : found.components) {
+        py::dict c;
+        c["slot"] = component.slot;
+        c["percent"] = component.percent;
+        c["mn_per_point"] = component.methane_number_per_point;
+        c["step_percent"] = component.step_percent;
+        c["status_changes"] = component.status_changes;
+        c["defined"] = component.defined;
+        components.append(c);
+    }
+    py::dict d;
+    d["result"] = own_result(composition, options.unit, found.result);
+    d["components"] = components;
+    return d;
+}
+
+py::dict uncertainty_py(const FloatArray& figures, const FloatArray& standard_uncertainties,
+                        const std::string& unit, std::size_t samples, std::uint64_t seed,
+                        unsigned jobs) {
+    const tervol::Composition composition = composition_from(figures);
+    const tervol::Composition uncertainties = composition_from(standard_uncertainties);
+    tervol::UncertaintyOptions options;
+    options.unit = unit_named(unit);
+    options.samples = samples;
+    options.seed = seed;
+    options.jobs = jobs;
+    tervol::Uncertainty found;
+    {
+        const py::gil_scoped_release unlocked;
+        found = tervol::uncertainty(composition, uncertainties, options);
+    }
+    py::dict d;
+    d["result"] = own_result(composition, options.unit, found.result);
+    d["samples"] = found.samples;
+    d["valid_samples"] = found.valid_samples;
+    d["mn_mean"] = found.mean;
+    d["mn_std"] = found.standard_deviation;
+    d["mn_p2_5"] = found.p2_5;
+    d["mn_p97_5"] = found.p97_5;
+    d["status_changed_percent"] = found.status_changed_percent;
+    d["invalid_percent"] = found.invalid_percent;
+    return d;
+}
+
+} // namespace
+
+void add_analysis_functions(py::module_& module) {
+    module.def("sensitivity", &sensitivity_py, py::arg("figures").noconvert(), py::arg("unit"),
+               py::arg("step_percent"), "Sensitivities of one gas, as a dict.");
+    module.def("uncertainty", &uncertainty_py, py::arg("figures").noconvert(),
+               py::arg("standard_uncertainties").noconvert(), py::arg("unit"),
+               py::arg("samples"), py::arg("seed"), py::arg("jobs"),
+               "Monte Carlo spread of one gas, as a dict.");
+}
+
+} // namespace tervol_python
