@@ -34,6 +34,7 @@ py::dict result_dict(const tervol::Composition& composition, const tervol::Resul
 
 void add_gas_functions(py::module_& module);   // calculate_rows, calculate, report
 void add_blend_functions(py::module_& module); // sweep, blend_limit, biogas
+void add_analysis_functions(py::module_& module); // sensitivity, uncertainty
 void add_names(py::module_& module);           // components, columns, status texts
 
 } // namespace tervol_python

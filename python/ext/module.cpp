@@ -10,6 +10,7 @@ PYBIND11_MODULE(_tervol, module) {
     module.doc() = "Compiled part of the tervol package; use the functions of tervol itself.";
     tervol_python::add_gas_functions(module);
     tervol_python::add_blend_functions(module);
+    tervol_python::add_analysis_functions(module);
     tervol_python::add_names(module);
     module.def("hardware_threads",
                [] { return std::max(1U, std::thread::hardware_concurrency()); });

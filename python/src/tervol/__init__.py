@@ -3,12 +3,15 @@
 ``methane_number`` takes many gases (a pandas DataFrame or an (n, 17) NumPy
 array) and returns their methane numbers, status codes and warnings, bit for
 bit those of the command-line tool mncalc; ``calculate`` gives the whole
-result of one gas and ``report`` its report text. ``tervol.dask`` runs
-``methane_number`` on Dask DataFrames. Every figure is a percentage (0 to
-100), never a fraction.
+result of one gas and ``report`` its report text. ``blend_limit``,
+``raise_limit`` and ``sweep`` answer blending questions; ``sensitivity`` and
+``uncertainty`` say how the result depends on the composition and how sure it
+is. ``tervol.dask`` runs ``methane_number`` on Dask DataFrames. Every figure
+is a percentage (0 to 100), never a fraction.
 """
 from importlib import metadata as _metadata
 
+from ._analysis import Sensitivity, Uncertainty, sensitivity, uncertainty
 from ._batch import MethaneNumbers, methane_number
 from ._blend import BIOGAS, SWEEP_COLUMNS, BlendLimit, blend_limit, raise_limit, sweep
 from ._names import COMPONENTS, ERROR_STATUS, PROPERTY_COLUMNS, RESULT_COLUMNS, UNITS
@@ -25,4 +28,5 @@ __all__ = [
     "COMPONENTS", "ERROR_STATUS", "PROPERTY_COLUMNS", "RESULT_COLUMNS", "UNITS",
     "Composition", "GasProperties", "Group", "InertCorrection", "MethaneNumbers", "Result",
     "TargetMiss", "calculate", "methane_number", "report",
+    "Sensitivity", "Uncertainty", "sensitivity", "uncertainty",
 ]

@@ -1,0 +1,77 @@
+"""Sensitivity and uncertainty of one gas, through the package."""
+import json
+import subprocess
+
+import numpy as np
+import pytest
+
+import tervol
+
+PIPELINE = {"CH4": 88.7, "C2H6": 6.7, "C3H8": 1.5, "C4H10": 0.5, "N2": 0.8, "CO2": 1.8}
+
+
+def test_sensitivity_signs_and_order():
+    found = tervol.sensitivity({"CH4": 90, "C3H8": 4, "H2": 3, "CO2": 3})
+    slope = found.table["mn_per_point"]
+    assert slope["H2"] < 0 and slope["C3H8"] < 0 and slope["CO2"] > 0
+    assert list(found.table.index) == sorted(found.table.index, key=lambda c: -abs(slope[c]))
+    assert found.result.mn == tervol.calculate({"CH4": 90, "C3H8": 4, "H2": 3, "CO2": 3}).mn
+    assert "mn_per_point" in repr(found)
+
+
+def test_uncertainty_same_seed_same_bits_any_jobs():
+    one = tervol.uncertainty(PIPELINE, 0.05, samples=2000, seed=7, jobs=1)
+    two = tervol.uncertainty(PIPELINE, {"CH4": 0.05, "C2H6": 0.05, "C3H8": 0.05, "C4H10": 0.05,
+                                        "N2": 0.05, "CO2": 0.05}, samples=2000, seed=7, jobs=2)
+    assert repr(one) == repr(two)
+    assert one.mn_p2_5 < one.mn_mean < one.mn_p97_5 and one.mn_std > 0
+    assert tervol.uncertainty(PIPELINE, 0.05, samples=2000, seed=8).mn_mean != one.mn_mean
+
+
+def test_no_uncertainty_no_spread():
+    found = tervol.uncertainty(PIPELINE, 0.0, samples=200)
+    assert found.mn_std == 0 and found.mn_mean == found.result.mn
+
+
+@pytest.mark.parametrize("uncertainties, message", [
+    (-0.1, "finite and not negative"),
+    ({"CH5": 0.1}, "unknown component 'CH5'"),
+    ([0.1] * 16, "17 figures"),
+])
+def test_uncertainty_argument_errors(uncertainties, message):
+    with pytest.raises(ValueError, match=message):
+        tervol.uncertainty(PIPELINE, uncertainties)
+
+
+def _mncalc_json(mncalc, *arguments):
+    done = subprocess.run([str(mncalc), *arguments, "--json"], capture_output=True, text=True)
+    assert done.returncode == 0, done.stderr
+    return json.loads(done.stdout)
+
+
+def _float32(value):
+    return np.float32(value).view(np.int32)
+
+
+@pytest.mark.parametrize("unit", ["volume", "mass"])
+def test_same_bits_as_mncalc(mncalc, unit):
+    gas = ["CH4=88.7", "C2H6=6.7", "C3H8=1.5", "N2=0.8", "CO2=2.3"]
+    composition = dict(item.split("=") for item in gas)
+    composition = {name: float(value) for name, value in composition.items()}
+
+    expected = _mncalc_json(mncalc, "uncertainty", *gas, "--u-all", "0.05", "--u", "CH4=0.2",
+                            "--samples", "3000", "--seed", "5", "--unit", unit, "-q")
+    uncertainties = {name: 0.05 for name in composition} | {"CH4": 0.2}
+    got = tervol.uncertainty(composition, uncertainties, samples=3000, seed=5, unit=unit)
+    for key in ("mn_mean", "mn_std", "mn_p2_5", "mn_p97_5", "status_changed_percent"):
+        assert _float32(getattr(got, key)) == _float32(expected[key]), key
+    assert _float32(got.result.mn) == _float32(expected["mn"])
+    assert got.valid_samples == expected["valid_samples"]
+
+    expected = _mncalc_json(mncalc, "sensitivity", *gas, "--unit", unit)
+    table = tervol.sensitivity(composition, unit=unit).table
+    assert list(table.index) == [row["component"] for row in expected["components"]]
+    for row in expected["components"]:
+        assert _float32(table.loc[row["component"], "mn_per_point"]) == \
+            _float32(row["mn_per_point"]), row["component"]
+        assert bool(table.loc[row["component"], "status_changes"]) == row["status_changes"]
