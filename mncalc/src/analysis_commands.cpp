@@ -5,13 +5,13 @@
 #include "gas_evaluation.hpp"
 #include "gas_report_text.hpp"
 #include "json_output.hpp"
-#include "number_text.hpp"
 #include "platform/file_access.hpp"
 #include "progress_bar.hpp"
 #include "uncertainty_spec.hpp"
 
 #include "tervol/analysis.hpp"
 #include "tervol/component_names.hpp"
+#include "tervol/number_text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -28,13 +28,13 @@ std::string fixed(float value, int decimals) {
         return "-";
     }
     std::string text;
-    append_fixed(text, value, decimals);
+    tervol::append_fixed(text, value, decimals);
     return text;
 }
 
 std::string shortest(float value) {
     std::string text;
-    append_shortest(text, value);
+    tervol::append_shortest(text, value);
     return text;
 }
 

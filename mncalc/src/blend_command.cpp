@@ -5,7 +5,7 @@
 #include "component_arguments.hpp"
 #include "exit_codes.hpp"
 #include "gas_evaluation.hpp"
-#include "number_text.hpp"
+#include "tervol/number_text.hpp"
 #include "row_writer.hpp"
 
 #include "tervol/blend.hpp"
@@ -51,14 +51,14 @@ std::string sweep_csv(const std::vector<float>& points, const std::vector<tervol
     text += '\n';
     for (std::size_t i = 0; i < points.size(); ++i) {
         const tervol::Result& result = results[i];
-        append_shortest(text, points[i]);
+        tervol::append_shortest(text, points[i]);
         text += ',';
         if (result.accepted) {
-            append_shortest(text, result.methane_number);
+            tervol::append_shortest(text, result.methane_number);
         }
         text += ',';
         if (result.accepted) {
-            append_shortest(text, result.methane_number_inert_free);
+            tervol::append_shortest(text, result.methane_number_inert_free);
         }
         text += ',';
         text += std::to_string(result.status);

@@ -1,7 +1,7 @@
 #include "blend_text.hpp"
 
 #include "gas_report_text.hpp"
-#include "number_text.hpp"
+#include "tervol/number_text.hpp"
 
 #include "tervol/status_text.hpp"
 
@@ -18,7 +18,7 @@ constexpr std::string_view doubtful_note = "a status of 2 or more on the way to 
 std::string kind_text(const tervol::BlendLimit& limit, float target) {
     std::string text(tervol::limit_kind_name(limit.kind));
     std::string target_text;
-    append_shortest(target_text, target);
+    tervol::append_shortest(target_text, target);
     switch (limit.kind) {
     case tervol::LimitKind::inside:
         break;
@@ -53,11 +53,11 @@ std::string blend_limit_warning(const tervol::BlendLimit& limit) {
 
 void write_blend_limit(std::ostream& out, const tervol::BlendLimit& limit, float target) {
     std::string percent;
-    append_fixed(percent, limit.limit_percent, 3);
+    tervol::append_fixed(percent, limit.limit_percent, 3);
     line(out, "Admixture limit", percent + " % of the blend");
     line(out, "Limit kind", kind_text(limit, target));
     std::string methane_number;
-    append_fixed(methane_number, limit.methane_number, 4);
+    tervol::append_fixed(methane_number, limit.methane_number, 4);
     line(out, "Methane number at limit", limit.result.accepted ? methane_number : "-");
     write_status_lines(out, "Status at limit", limit.status);
     if (limit.doubtful_on_the_way) {

@@ -1,7 +1,7 @@
 #include "component_arguments.hpp"
 
-#include "number_text.hpp"
 #include "tervol/component_names.hpp"
+#include "tervol/number_text.hpp"
 
 #include <array>
 
@@ -30,7 +30,7 @@ ComponentArguments read_component_arguments(const std::vector<std::string>& argu
             return read;
         }
         given[slot] = true;
-        const ReadNumber number = read_number(value);
+        const tervol::ReadNumber number = tervol::read_number(value);
         if (number.error != nullptr) {
             read.error = "the value '" + std::string(value) + "' of " +
                          std::string(tervol::component_formulas[slot]) + " " + number.error;

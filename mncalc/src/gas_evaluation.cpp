@@ -1,6 +1,6 @@
 #include "gas_evaluation.hpp"
 
-#include "number_text.hpp"
+#include "tervol/number_text.hpp"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@ bool total_usable(float entry_total, const EntrySettings& settings) {
 
 std::string total_problem(float entry_total, const EntrySettings& settings) {
     std::string message = "add up to ";
-    append_shortest(message, entry_total);
+    tervol::append_shortest(message, entry_total);
     message += settings.normalize
                    ? "; only a positive total can be scaled to 100"
                    : ", not 99 to 101 (--normalize scales any positive total to 100)";

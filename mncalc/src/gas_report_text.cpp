@@ -1,7 +1,7 @@
 #include "gas_report_text.hpp"
 
-#include "methane_number_display.hpp"
-#include "number_text.hpp"
+#include "tervol/methane_number_display.hpp"
+#include "tervol/number_text.hpp"
 #include "tervol/status_text.hpp"
 
 #include <string>
@@ -18,13 +18,13 @@ void line(std::ostream& out, std::string_view label, std::string_view value) {
 
 std::string fixed4(float value) {
     std::string text;
-    append_fixed(text, value, 4);
+    tervol::append_fixed(text, value, 4);
     return text;
 }
 
 std::string with_unit(float value, std::string_view unit) {
     std::string text;
-    append_shortest(text, value);
+    tervol::append_shortest(text, value);
     if (!unit.empty()) {
         text += ' ';
         text += unit;
@@ -52,7 +52,7 @@ void write_gas_report(std::ostream& out, const EntrySettings& settings,
                       const Evaluation& evaluation) {
     const tervol::Result& result = evaluation.result;
     if (result.accepted) {
-        const std::string display = dialog_display(result.methane_number, result.status);
+        const std::string display = tervol::dialog_display(result.methane_number, result.status);
         std::string shown = display.empty() ? std::string(1, '-') : display;
         shown.append("  (").append(fixed4(result.methane_number)).append(")");
         line(out, "Methane number", shown);

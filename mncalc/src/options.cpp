@@ -1,7 +1,7 @@
 #include "options.hpp"
 
 #include "exit_codes.hpp"
-#include "number_text.hpp"
+#include "tervol/number_text.hpp"
 #include "tervol/component_names.hpp"
 
 #include <CLI/CLI.hpp>
@@ -135,7 +135,7 @@ void set_up(CLI::App& app, const std::string& footer, Options& options, OptionTe
 
 // A percentage or a methane number given as an option's text.
 float number_option(const std::string& text, const std::string& option) {
-    const ReadNumber number = read_number(text);
+    const tervol::ReadNumber number = tervol::read_number(text);
     if (number.error != nullptr || text.empty()) {
         throw CLI::ValidationError(option + ": '" + text + "' " +
                                    (number.error != nullptr ? number.error : "is empty"));

@@ -1,7 +1,7 @@
 #include "row_writer.hpp"
 
 #include "json_output.hpp"
-#include "number_text.hpp"
+#include "tervol/number_text.hpp"
 #include "tervol/result_columns.hpp"
 #include "tervol/status_text.hpp"
 
@@ -46,7 +46,7 @@ std::string RowWriter::read_entries(const RowBatch& batch, const RowRecord& row,
             continue;
         }
         const std::string_view text = batch.field(row, column);
-        const ReadNumber number = read_number(text);
+        const tervol::ReadNumber number = tervol::read_number(text);
         if (number.error != nullptr) {
             return "column " + layout_.column_names[column] + ": '" + std::string(text) + "' " +
                    number.error;
@@ -123,11 +123,11 @@ void RowWriter::write_csv(const RowBatch& batch, const RowRecord& row, const ter
     const bool has_numbers = result != nullptr && result->accepted;
     out += ',';
     if (has_numbers) {
-        append_shortest(out, result->methane_number);
+        tervol::append_shortest(out, result->methane_number);
     }
     out += ',';
     if (has_numbers) {
-        append_shortest(out, result->methane_number_inert_free);
+        tervol::append_shortest(out, result->methane_number_inert_free);
     }
     out += ',';
     if (result != nullptr) {
@@ -143,7 +143,7 @@ void RowWriter::write_csv(const RowBatch& batch, const RowRecord& row, const ter
         for (const tervol::PropertyColumn& column : tervol::property_columns) {
             out += ',';
             if (has_numbers) {
-                append_shortest(out, result->properties.*column.member);
+                tervol::append_shortest(out, result->properties.*column.member);
             }
         }
     }
@@ -179,9 +179,9 @@ void RowWriter::write_cells(const RowBatch& batch, const RowRecord& row,
                 break;
             case Cell::Kind::number:
                 if (cell.decimals >= 0) {
-                    append_fixed(out, cell.number, cell.decimals);
+                    tervol::append_fixed(out, cell.number, cell.decimals);
                 } else {
-                    append_shortest(out, cell.number);
+                    tervol::append_shortest(out, cell.number);
                 }
                 break;
             case Cell::Kind::integer:

@@ -1,4 +1,4 @@
-#include "methane_number_display.hpp"
+#include "tervol/methane_number_display.hpp"
 #include "tervol/status_text.hpp"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ TEST(DialogDisplay, RoundsHalfUpAndMarksDoubtfulResults) {
         {-1.0e9f, 2, "******"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(mncalc::dialog_display(c.methane_number, c.status), c.shown)
+        EXPECT_EQ(tervol::dialog_display(c.methane_number, c.status), c.shown)
             << c.methane_number << " status " << c.status;
     }
 }

@@ -1,4 +1,4 @@
-#include "number_text.hpp"
+#include "tervol/number_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using mncalc::read_number;
+using tervol::read_number;
 
 TEST(ReadNumber, AcceptedForms) {
     struct Case {
@@ -58,22 +58,22 @@ TEST(WriteNumber, ShortestTextReadsBackToTheSameFloat) {
                             std::nextafter(80.0f, 0.0f)};
     for (float value : values) {
         std::string text;
-        mncalc::append_shortest(text, value);
+        tervol::append_shortest(text, value);
         float back = -1.0f;
         std::from_chars(text.data(), text.data() + text.size(), back);
         EXPECT_EQ(back, value) << text;
     }
     std::string text;
-    mncalc::append_shortest(text, 0.1f);
+    tervol::append_shortest(text, 0.1f);
     EXPECT_EQ(text, "0.1"); // not 0.100000001490116
 }
 
 TEST(WriteNumber, FourDecimals) {
     std::string text;
-    mncalc::append_fixed(text, 79.61645f, 4);
+    tervol::append_fixed(text, 79.61645f, 4);
     EXPECT_EQ(text, "79.6164");
     text.clear();
-    mncalc::append_fixed(text, 0.0f, 4);
+    tervol::append_fixed(text, 0.0f, 4);
     EXPECT_EQ(text, "0.0000");
 }
 

@@ -1,10 +1,12 @@
-// Reading percentages and writing single-precision numbers.
+// Reading percentages and writing single-precision numbers, the same way in
+// every front end (and in the WebAssembly build, whose C++ library lacks the
+// floating-point std::from_chars and std::to_chars).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace mncalc {
+namespace tervol {
 
 struct ReadNumber {
     float value = 0.0f;
@@ -18,10 +20,12 @@ struct ReadNumber {
 // single-precision range are refused.
 ReadNumber read_number(std::string_view text);
 
-// The shortest text that reads back to exactly `value` ("79.6164", "0.1").
+// The shortest text that reads back to exactly `value` ("79.6164", "0.1"),
+// fixed or scientific notation, whichever is shorter (fixed on a tie).
 void append_shortest(std::string& out, float value);
 
-// `value` with a fixed number of decimals ("79.6164" for 4).
+// `value` with a fixed number of decimals ("79.6164" for 4), rounded from
+// its exact binary value (an exact half to even).
 void append_fixed(std::string& out, float value, int decimals);
 
-} // namespace mncalc
+} // namespace tervol

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace mncalc {
+namespace tervol {
 
 // The methane number plus 0.5, truncated toward zero (rounding half up for
 // values from -0.5); " ?" follows when the result stands with reservation or
@@ -12,4 +12,4 @@ namespace mncalc {
 // found no valid methane number or rejected the input. No padding.
 std::string dialog_display(float methane_number, int32_t status);
 
-} // namespace mncalc
+} // namespace tervol

@@ -1,11 +1,26 @@
-#include "number_text.hpp"
+#include "tervol/number_text.hpp"
 
-#include "text_util.hpp"
+#include "float_text.hpp"
 
-#include <charconv>
-#include <system_error>
+namespace tervol {
 
-namespace mncalc {
+namespace {
+
+constexpr bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+constexpr std::string_view trim_blanks(std::string_view text) {
+    while (!text.empty() && is_blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && is_blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+} // namespace
 
 ReadNumber read_number(std::string_view text) {
     text = trim_blanks(text);
@@ -18,38 +33,31 @@ ReadNumber read_number(std::string_view text) {
         negative = digits.front() == '-';
         digits.remove_prefix(1);
     }
-    // from_chars would also take "inf" and "nan"; a number starts with a digit or a point.
+    // The parsers would also take "inf" and "nan"; a number starts with a digit or a point.
     if (digits.empty() ||
         !((digits.front() >= '0' && digits.front() <= '9') || digits.front() == '.')) {
         return {0.0f, "is not a number"};
     }
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                           std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
+    switch (float_text::parse(digits, value)) {
+    case float_text::Parsed::out_of_range:
         return {0.0f, "is out of the single-precision range"};
-    }
-    if (ec != std::errc{} || end != digits.data() + digits.size()) {
+    case float_text::Parsed::invalid:
         return {0.0f, "is not a number"};
+    case float_text::Parsed::ok:
+        break;
     }
     return {negative ? -value : value, nullptr};
 }
 
 void append_shortest(std::string& out, float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    float_text::append_shortest(out, value);
 }
 
 void append_fixed(std::string& out, float value, int decimals) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc{}) {
+    if (!float_text::append_fixed(out, value, decimals)) {
         append_shortest(out, value); // beyond 10^50 or so: still exact, just not fixed
-        return;
     }
-    out.append(buffer, result.ptr);
 }
 
-} // namespace mncalc
+} // namespace tervol

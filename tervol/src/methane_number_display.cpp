@@ -1,12 +1,10 @@
-#include "methane_number_display.hpp"
-
-#include "text_util.hpp"
+#include "tervol/methane_number_display.hpp"
 
 #include "kelvab/fixed_field.h"
 
 #include <cmath>
 
-namespace mncalc {
+namespace tervol {
 
 std::string dialog_display(float methane_number, int32_t status) {
     if (status == -1) {
@@ -24,14 +22,14 @@ std::string dialog_display(float methane_number, int32_t status) {
     std::string text;
     if (std::fabs(rounded) < 1.0e9f) {
         kelvab::append_integer(text, static_cast<int64_t>(rounded), 6);
+        text.erase(0, text.find_first_not_of(' '));
     } else {
         text = "******"; // does not fit the six columns of the result field
     }
-    text = std::string(trim_blanks(text));
     if (with_reservation) {
         text += " ?";
     }
     return text;
 }
 
-} // namespace mncalc
+} // namespace tervol

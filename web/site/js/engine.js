@@ -1,0 +1,257 @@
+// The calculation engine: the WebAssembly build of the library behind a
+// small interface. Used by the page, its Web Worker and the Node tests.
+//
+//   const engine = await loadEngine();            // in a page or worker
+//   const engine = await loadEngine({ wasmBinary }); // in Node: the bytes
+//   engine.calculate(figures, "volume")  -> the whole result of one gas
+//   engine.calculateMany(rows, "mol")    -> typed arrays for many gases
+//
+// Figures are percentages in slot order (CO, C4H6, C4H8, C2H4, C3H6, H2S,
+// H2, C3H8, C2H6, C4H10, CH4, CxHy, C5H12, N2, CO2, O2, H2O), in the unit
+// named: "volume", "mol" or "mass" percent.
+import createTervol from "../tervol.js";
+
+export const COMPONENT_COUNT = 17;
+export const UNITS = ["volume", "mol", "mass"];
+
+const TEXT_CAPACITY = 512;
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+export async function loadEngine(moduleOptions = {}) {
+  return new Engine(await createTervol(moduleOptions));
+}
+
+function unitNumber(unit) {
+  const number = UNITS.indexOf(unit);
+  if (number < 0) {
+    throw new RangeError(`unknown unit '${unit}': use volume, mol or mass`);
+  }
+  return number;
+}
+
+export class Engine {
+  constructor(module) {
+    this.module = module;
+    this.recordSlots = module._tervol_record_slots();
+    this.figures = module._malloc(COMPONENT_COUNT * 4);
+    this.record = module._malloc(this.recordSlots * 4);
+    this.text = module._malloc(TEXT_CAPACITY);
+    this.value = module._malloc(4);
+    this.remarkCache = new Map();
+    // Column names of results ("mn", "mn_inert_free", "status", "warning")
+    // and of the six gas properties, as every front end writes them.
+    this.resultColumns = this.#names(0);
+    this.propertyColumns = this.#names(1);
+  }
+
+  // The whole result of one gas (see decodeRecord).
+  calculate(figures, unit = "volume") {
+    const result = decodeRecord(this.calculateRecord(figures, unit));
+    result.unit = unit;
+    result.display = this.dialogDisplay(result.methaneNumber, result.status);
+    result.remarks = this.statusRemarks(result.status);
+    return result;
+  }
+
+  // The raw record of one gas: 32-bit slots as the module wrote them.
+  calculateRecord(figures, unit = "volume") {
+    const m = this.module;
+    this.#putFigures(figures);
+    m._tervol_calculate(this.figures, unitNumber(unit), this.record);
+    return new Int32Array(m.HEAP32.buffer, this.record, this.recordSlots).slice();
+  }
+
+  // Many gases: `rows` holds 17 figures per gas, one gas after another.
+  // Returns status, methaneNumber and methaneNumberInertFree per gas, and
+  // with { properties: true } the six propertyColumns per gas, row by row.
+  calculateMany(rows, unit = "volume", { properties = false } = {}) {
+    const m = this.module;
+    const count = Math.floor(rows.length / COMPONENT_COUNT);
+    const u = unitNumber(unit);
+    const bytes = count * 4;
+    const input = m._malloc(Math.max(rows.length, 1) * 4);
+    const status = m._malloc(Math.max(bytes, 4));
+    const mn = m._malloc(Math.max(bytes, 4));
+    const mnInertFree = m._malloc(Math.max(bytes, 4));
+    const props = properties ? m._malloc(Math.max(bytes * this.propertyColumns.length, 4)) : 0;
+    try {
+      m.HEAPF32.set(rows instanceof Float32Array ? rows : Float32Array.from(rows), input >> 2);
+      m._tervol_calculate_many(input, count, u, status, mn, mnInertFree, props);
+      const out = {
+        status: new Int32Array(m.HEAP32.buffer, status, count).slice(),
+        methaneNumber: new Float32Array(m.HEAPF32.buffer, mn, count).slice(),
+        methaneNumberInertFree: new Float32Array(m.HEAPF32.buffer, mnInertFree, count).slice(),
+      };
+      if (properties) {
+        out.properties = new Float32Array(
+          m.HEAPF32.buffer, props, count * this.propertyColumns.length).slice();
+      }
+      return out;
+    } finally {
+      for (const pointer of [input, status, mn, mnInertFree, props]) {
+        if (pointer) m._free(pointer);
+      }
+    }
+  }
+
+  // Sum of the figures in slot order, rounded to single precision after
+  // every addition, as the calculation forms it.
+  total(figures) {
+    this.#putFigures(figures);
+    return this.module._tervol_composition_total(this.figures);
+  }
+
+  // The figures scaled to a total of 100 (the dialog's apportioning), or
+  // null when their total is not positive.
+  apportionTo100(figures) {
+    const m = this.module;
+    this.#putFigures(figures);
+    if (m._tervol_apportion_to_100(this.figures) !== 0) {
+      return null;
+    }
+    return Array.from(new Float32Array(m.HEAPF32.buffer, this.figures, COMPONENT_COUNT));
+  }
+
+  // A figure as typed: { value } or { error } ("is not a number", ...).
+  // Blanks around it are ignored and an empty text is 0.
+  readFigure(text) {
+    const m = this.module;
+    const pointer = this.#putText(text);
+    try {
+      const ok = m._tervol_read_figure(pointer, this.value, this.text, TEXT_CAPACITY) === 0;
+      return ok ? { value: m.HEAPF32[this.value >> 2] } : { error: this.#getText() };
+    } finally {
+      m._free(pointer);
+    }
+  }
+
+  // One sentence per remark of a status code.
+  statusRemarks(status) {
+    if (!this.remarkCache.has(status)) {
+      const remarks = [];
+      for (let i = 0; this.module._tervol_status_remark(status, i, this.text, TEXT_CAPACITY) >= 0; ++i) {
+        remarks.push(this.#getText());
+      }
+      this.remarkCache.set(status, remarks);
+    }
+    return this.remarkCache.get(status);
+  }
+
+  // The short text of the CSV column "warning"; empty for 0.
+  shortWarning(status) {
+    this.module._tervol_short_warning(status, this.text, TEXT_CAPACITY);
+    return this.#getText();
+  }
+
+  // The methane number as the dialog shows it: "80", "78 ?" or "".
+  dialogDisplay(methaneNumber, status) {
+    this.module._tervol_dialog_display(methaneNumber, status, this.text, TEXT_CAPACITY);
+    return this.#getText();
+  }
+
+  // The shortest text that reads back to the single-precision value, or
+  // with a fixed number of decimals.
+  numberText(value, decimals = -1) {
+    this.module._tervol_number_text(value, decimals, this.text, TEXT_CAPACITY);
+    return this.#getText();
+  }
+
+  #names(list) {
+    const names = [];
+    while (this.module._tervol_column_name(list, names.length, this.text, TEXT_CAPACITY) >= 0) {
+      names.push(this.#getText());
+    }
+    return names;
+  }
+
+  #putFigures(figures) {
+    if (figures.length !== COMPONENT_COUNT) {
+      throw new RangeError(`a gas has ${COMPONENT_COUNT} figures, not ${figures.length}`);
+    }
+    this.module.HEAPF32.set(figures, this.figures >> 2);
+  }
+
+  #putText(text) {
+    const bytes = encoder.encode(String(text));
+    const pointer = this.module._malloc(bytes.length + 1);
+    this.module.HEAPU8.set(bytes, pointer);
+    this.module.HEAPU8[pointer + bytes.length] = 0;
+    return pointer;
+  }
+
+  #getText() {
+    const heap = this.module.HEAPU8;
+    const end = heap.indexOf(0, this.text);
+    return decoder.decode(heap.subarray(this.text, end));
+  }
+}
+
+// Reads the slots in the order web/src/gas_record.cpp writes them.
+export function decodeRecord(record) {
+  const ints = record;
+  const floats = new Float32Array(record.buffer, record.byteOffset, record.length);
+  let next = 0;
+  const int = () => ints[next++];
+  const float = () => floats[next++];
+  const flags = (count) => {
+    const bits = int();
+    return Array.from({ length: count }, (_, i) => (bits & (1 << i)) !== 0);
+  };
+
+  const result = {};
+  result.entryTotal = float();
+  result.composition = Array.from({ length: COMPONENT_COUNT }, float);
+  [result.accepted, result.calculated, result.optimised, result.highHydrocarbons] = flags(4);
+  result.status = int();
+  result.methaneNumber = float();
+  result.methaneNumberInertFree = float();
+  result.lambda1MethaneNumber = float();
+  result.iterations = int();
+  result.spread = float();
+  result.properties = {
+    heatingValue: float(),
+    airRequirement: float(),
+    density: float(),
+    realGasFactor: float(),
+    gasConstant: float(),
+    isentropicExponent: float(),
+    volumetricHeatingValue: float(),
+    volumetricAirRequirement: float(),
+  };
+  const inert = {
+    combustible: float(),
+    co2: float(),
+    n2: float(),
+  };
+  [inert.combustibleBelowRange, inert.co2AboveRange, inert.n2AboveRange] = flags(3);
+  inert.methaneNumberAtGas = float();
+  inert.combustibleN2Free = float();
+  inert.co2N2Free = float();
+  inert.methaneNumberN2Free = float();
+  inert.methaneNumberPureMethane = float();
+  result.inert = inert;
+
+  const groupCount = int();
+  result.groups = [];
+  for (let i = 0; i < 18; ++i) {
+    const group = {
+      group: int(),
+      methaneNumber: float(),
+      share: float(),
+      positionShare: [float(), float(), float()],
+      extrapolated: flags(1)[0],
+    };
+    if (i < groupCount) result.groups.push(group);
+  }
+  const missCount = int();
+  result.targetMisses = [];
+  for (let i = 0; i < 11; ++i) {
+    const miss = { slot: int(), targetShare: float(), apportionedTotal: float() };
+    if (i < missCount) result.targetMisses.push(miss);
+  }
+  if (next !== record.length) {
+    throw new Error(`record of ${record.length} slots read as ${next}`);
+  }
+  return result;
+}

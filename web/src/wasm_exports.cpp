@@ -1,0 +1,189 @@
+// The WebAssembly module's entries, called from web/site/js/engine.js. All
+// arrays live in the module's memory; the caller allocates them with malloc
+// and passes their addresses. Nothing here keeps state between calls.
+#include "gas_record.hpp"
+
+#include "tervol/methane_number_display.hpp"
+#include "tervol/number_text.hpp"
+#include "tervol/result_columns.hpp"
+#include "tervol/status_text.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Units by number, in the order of tervol::Unit: 0 volume, 1 mol, 2 mass.
+std::optional<tervol::Unit> unit_of(std::int32_t unit) {
+    switch (unit) {
+    case 0:
+        return tervol::Unit::volume;
+    case 1:
+        return tervol::Unit::mol;
+    case 2:
+        return tervol::Unit::mass;
+    default:
+        return std::nullopt;
+    }
+}
+
+tervol::Composition composition_at(const float* figures) {
+    tervol::Composition composition{};
+    std::memcpy(composition.data(), figures, sizeof composition);
+    return composition;
+}
+
+// Copies `text` with a terminating zero; returns its length, or -1 when
+// `capacity` is too small.
+std::int32_t copy_text(std::string_view text, char* out, std::int32_t capacity) {
+    if (capacity < 0 || text.size() >= static_cast<std::size_t>(capacity)) {
+        return -1;
+    }
+    std::memcpy(out, text.data(), text.size());
+    out[text.size()] = '\0';
+    return static_cast<std::int32_t>(text.size());
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_record_slots() {
+    return static_cast<std::int32_t>(web::record_slots);
+}
+
+// One gas: 17 figures in slot order in `unit` -> the whole result in
+// `record` (record_slots slots). Returns 0, or -1 for an unknown unit.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_calculate(const float* figures, std::int32_t unit,
+                                                   std::int32_t* record) {
+    const auto known = unit_of(unit);
+    if (!known) {
+        return -1;
+    }
+    web::write_record(web::evaluate(composition_at(figures), *known), record);
+    return 0;
+}
+
+// Sum of the 17 figures in slot order, rounded after every addition [%].
+EMSCRIPTEN_KEEPALIVE float tervol_composition_total(const float* figures) {
+    return tervol::composition_total(composition_at(figures));
+}
+
+// Scales the 17 figures in place to a total of 100, as the dialog
+// apportions. Returns 0, or -1 (figures unchanged) when their total is not
+// positive and finite.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_apportion_to_100(float* figures) {
+    const tervol::Composition composition = composition_at(figures);
+    const float total = tervol::composition_total(composition);
+    if (!(total > 0.0f) || !std::isfinite(total)) {
+        return -1;
+    }
+    const tervol::Composition apportioned = tervol::apportion_to_100(composition, total);
+    std::memcpy(figures, apportioned.data(), sizeof apportioned);
+    return 0;
+}
+
+// `count` gases of 17 figures each -> status, methane number and inert-free
+// methane number per gas, and when `properties` is not null the six
+// property columns per gas (row by row). Returns 0, or -1 for an unknown
+// unit.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_calculate_many(const float* figures, std::int32_t count,
+                                                        std::int32_t unit, std::int32_t* status,
+                                                        float* methane_number,
+                                                        float* methane_number_inert_free,
+                                                        float* properties) {
+    const auto known = unit_of(unit);
+    if (!known) {
+        return -1;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::size_t row = static_cast<std::size_t>(i);
+        const tervol::Result result =
+            web::evaluate(composition_at(figures + row * tervol::component_count), *known).result;
+        status[row] = result.status;
+        methane_number[row] = result.methane_number;
+        methane_number_inert_free[row] = result.methane_number_inert_free;
+        if (properties != nullptr) {
+            float* out = properties + row * tervol::property_columns.size();
+            for (const tervol::PropertyColumn& column : tervol::property_columns) {
+                *out++ = result.properties.*column.member;
+            }
+        }
+    }
+    return 0;
+}
+
+// Name `index` of the result columns (`list` 0: mn, mn_inert_free, status,
+// warning) or of the property columns (`list` 1); -1 past the end.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_column_name(std::int32_t list, std::int32_t index, char* out,
+                                                     std::int32_t capacity) {
+    const auto at = [&](const auto& names, auto name_of) -> std::int32_t {
+        if (index < 0 || static_cast<std::size_t>(index) >= names.size()) {
+            return -1;
+        }
+        return copy_text(name_of(names[static_cast<std::size_t>(index)]), out, capacity);
+    };
+    if (list == 0) {
+        return at(tervol::result_columns, [](std::string_view name) { return name; });
+    }
+    return at(tervol::property_columns,
+              [](const tervol::PropertyColumn& column) { return column.name; });
+}
+
+// Remark `index` (0, 1) of a status code as text; returns its length, or -1
+// when the code has no such remark or the buffer is too small.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_status_remark(std::int32_t status, std::int32_t index,
+                                                       char* out, std::int32_t capacity) {
+    const auto remarks = tervol::status_remarks(status);
+    if (index < 0 || static_cast<std::size_t>(index) >= remarks.size()) {
+        return -1;
+    }
+    return copy_text(remarks[static_cast<std::size_t>(index)], out, capacity);
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_short_warning(std::int32_t status, char* out,
+                                                       std::int32_t capacity) {
+    return copy_text(tervol::short_warning(status), out, capacity);
+}
+
+// The methane number as the dialog's result field shows it ("80", "78 ?").
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_dialog_display(float methane_number, std::int32_t status,
+                                                        char* out, std::int32_t capacity) {
+    return copy_text(tervol::dialog_display(methane_number, status), out, capacity);
+}
+
+// A figure as typed: 0 and the value in `value`, or -1 with the reason in
+// `reason` (e.g. "is not a number").
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_read_figure(const char* text, float* value, char* reason,
+                                                     std::int32_t capacity) {
+    const tervol::ReadNumber read = tervol::read_number(text);
+    if (read.error != nullptr) {
+        copy_text(read.error, reason, capacity);
+        return -1;
+    }
+    *value = read.value;
+    return 0;
+}
+
+// `value` as text: the shortest that reads back to it (decimals < 0), or
+// with a fixed number of decimals. Returns its length.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_number_text(float value, std::int32_t decimals, char* out,
+                                                     std::int32_t capacity) {
+    std::string text;
+    if (decimals < 0) {
+        tervol::append_shortest(text, value);
+    } else {
+        tervol::append_fixed(text, value, std::min<std::int32_t>(decimals, 20));
+    }
+    return copy_text(text, out, capacity);
+}
+
+} // extern "C"

@@ -1,0 +1,95 @@
+// The WebAssembly module gives the same bits as the native library.
+//
+//   node bit_identity.mjs SITE_DIR NATIVE_REFERENCE [COUNT] [SEED]
+//
+// The native reference program generates the gases and writes its results
+// (every value as its bit pattern, and the texts the page shows); this test
+// runs the same gases through the page's engine and compares. Exit status 0
+// when every gas agrees.
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import assert from "node:assert/strict";
+
+const [siteDir, reference, count = "4000", seed = "1"] = process.argv.slice(2);
+if (!siteDir || !reference) {
+  console.error("usage: node bit_identity.mjs SITE_DIR NATIVE_REFERENCE [COUNT] [SEED]");
+  process.exit(2);
+}
+
+const { loadEngine, COMPONENT_COUNT, UNITS } = await import(
+  pathToFileURL(join(siteDir, "js", "engine.js")).href);
+const engine = await loadEngine({ wasmBinary: readFileSync(join(siteDir, "tervol.wasm")) });
+
+const lines = execFileSync(reference, [count, seed], { maxBuffer: 1 << 30, encoding: "utf8" })
+  .trim().split("\n").map((line) => JSON.parse(line));
+const edges = lines.pop(); // number texts at the ends of the range
+
+const floatOf = (bits) => new Float32Array(new Uint32Array([bits]).buffer)[0];
+const bitsOf = (value) => new Uint32Array(new Float32Array([value]).buffer)[0];
+const figuresOf = (gas) => new Float32Array(new Uint32Array(gas.figures).buffer);
+
+let failures = 0;
+function check(what, action) {
+  try {
+    action();
+  } catch (error) {
+    if (++failures <= 10) console.error(`FAIL ${what}: ${error.message}`);
+  }
+}
+
+// One gas at a time: the whole record, slot by slot, and the texts.
+for (const [i, gas] of lines.entries()) {
+  const unit = UNITS[gas.unit];
+  check(`gas ${i} (${unit}) record`, () => {
+    const record = engine.calculateRecord(figuresOf(gas), unit);
+    assert.deepEqual(Array.from(record), gas.record);
+  });
+  check(`gas ${i} texts`, () => {
+    const result = engine.calculate(figuresOf(gas), unit);
+    assert.equal(result.display, gas.display);
+    const printed = gas.printed.map(floatOf);
+    assert.deepEqual(printed.map((v) => engine.numberText(v)), gas.shortest);
+    assert.deepEqual(printed.map((v) => engine.numberText(v, 4)), gas.fixed4);
+    assert.deepEqual(gas.typed.map((text) => bitsOf(engine.readFigure(text).value)), gas.read);
+    // The shortest text reads back to the same bits.
+    assert.deepEqual(gas.shortest.map((text) => bitsOf(engine.readFigure(text).value)),
+                     gas.printed);
+  });
+}
+
+// Many gases at once, per unit: status and methane numbers as in the
+// records (slots 19 to 21), properties in slots 25 to 30.
+for (const [u, unit] of UNITS.entries()) {
+  const gases = lines.filter((gas) => gas.unit === u);
+  const rows = new Float32Array(gases.length * COMPONENT_COUNT);
+  gases.forEach((gas, i) => rows.set(figuresOf(gas), i * COMPONENT_COUNT));
+  const many = engine.calculateMany(rows, unit, { properties: true });
+  const columns = engine.propertyColumns.length;
+  check(`calculateMany (${unit}, ${gases.length} gases)`, () => {
+    gases.forEach((gas, i) => {
+      assert.equal(many.status[i], gas.record[19], `gas ${i} status`);
+      assert.equal(bitsOf(many.methaneNumber[i]), gas.record[20] >>> 0, `gas ${i} mn`);
+      assert.equal(bitsOf(many.methaneNumberInertFree[i]), gas.record[21] >>> 0, `gas ${i} mn_if`);
+      for (let c = 0; c < columns; ++c) {
+        assert.equal(bitsOf(many.properties[i * columns + c]), gas.record[25 + c] >>> 0,
+                     `gas ${i} property ${c}`);
+      }
+    });
+  });
+}
+
+check("number texts at the ends of the range", () => {
+  const values = edges.edges.map(floatOf);
+  assert.deepEqual(values.map((v) => engine.numberText(v)), edges.shortest);
+  assert.deepEqual(values.map((v) => engine.numberText(v, 4)), edges.fixed4);
+});
+
+const statuses = new Set(lines.map((gas) => gas.record[19]));
+console.log(`${lines.length} gases, status codes met: ${[...statuses].sort((a, b) => a - b).join(" ")}`);
+if (failures > 0) {
+  console.log(`0 passed, ${failures} failed`);
+  process.exit(1);
+}
+console.log("bit identity: every gas agrees");

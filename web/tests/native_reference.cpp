@@ -1,0 +1,209 @@
+// Native reference for the bit-identity test of the WebAssembly module:
+// generates gases from a seed, calculates them with the native library
+// exactly as the module does, and writes one JSON line per gas with every
+// value as its 32-bit pattern and the texts the page shows.
+//
+//   web_native_reference COUNT SEED > reference.jsonl
+#include "gas_record.hpp"
+
+#include "tervol/methane_number_display.hpp"
+#include "tervol/number_text.hpp"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tervol::Composition;
+
+// Uniform values from the engine's integers: the same on every platform
+// (the standard's distributions are not specified exactly).
+class Draw {
+  public:
+    explicit Draw(std::uint64_t seed) : engine_(seed) {}
+    double uniform() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+    double between(double low, double high) { return low + (high - low) * uniform(); }
+    int index(int count) { return static_cast<int>(uniform() * count); }
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+enum Slot : int {
+    CO = 0, C4H6, C4H8, C2H4, C3H6, H2S, H2, C3H8, C2H6, C4H10, CH4, CxHy, C5H12, N2, CO2, O2, H2O
+};
+
+// Shares of a few gas families, before scaling to their total.
+std::array<double, 17> family_shares(Draw& draw) {
+    std::array<double, 17> share{};
+    switch (draw.index(5)) {
+    case 0: // natural gas
+        share[CH4] = draw.between(75, 99);
+        share[C2H6] = draw.between(0, 10);
+        share[C3H8] = draw.between(0, 5);
+        share[C4H10] = draw.between(0, 2);
+        share[C5H12] = draw.between(0, 0.5);
+        share[CxHy] = draw.between(0, 0.3);
+        share[N2] = draw.between(0, 5);
+        share[CO2] = draw.between(0, 4);
+        break;
+    case 1: // hydrogen, carbon monoxide, biogas
+        share[H2] = draw.between(0, 60);
+        share[CO] = draw.between(0, 30);
+        share[CH4] = draw.between(10, 90);
+        share[CO2] = draw.between(0, 40);
+        break;
+    case 2: // rich in heavier hydrocarbons
+        share[CH4] = draw.between(20, 80);
+        share[C3H8] = draw.between(0, 30);
+        share[C4H10] = draw.between(0, 20);
+        share[C5H12] = draw.between(0, 6);
+        share[CxHy] = draw.between(0, 6);
+        share[C2H4] = draw.between(0, 5);
+        share[C3H6] = draw.between(0, 5);
+        break;
+    case 3: // much inert gas
+        share[CH4] = draw.between(5, 60);
+        share[N2] = draw.between(0, 70);
+        share[CO2] = draw.between(0, 70);
+        share[O2] = draw.between(0, 5);
+        share[H2O] = draw.between(0, 3);
+        break;
+    default: // any one to six components
+        for (int k = 1 + draw.index(6); k > 0; --k) {
+            share[static_cast<std::size_t>(draw.index(17))] += draw.between(0, 100);
+        }
+        break;
+    }
+    return share;
+}
+
+Composition generate_figures(Draw& draw) {
+    const std::array<double, 17> share = family_shares(draw);
+    double sum = 0.0;
+    for (double s : share) {
+        sum += s;
+    }
+    // Mostly 100; some within the accepted band, some outside it.
+    const double pick = draw.uniform();
+    const double total = pick < 0.8 ? 100.0 : pick < 0.95 ? draw.between(99, 101) : draw.between(80, 120);
+    Composition figures{};
+    for (std::size_t s = 0; s < figures.size(); ++s) {
+        figures[s] = sum > 0.0 ? static_cast<float>(share[s] / sum * total) : 0.0f;
+    }
+    return figures;
+}
+
+std::uint32_t bits(float value) {
+    std::uint32_t b = 0;
+    std::memcpy(&b, &value, sizeof b);
+    return b;
+}
+
+std::string quoted(const std::string& text) {
+    return '"' + text + '"'; // the texts hold no quotes or backslashes
+}
+
+template <class Values, class Convert>
+std::string json_array(const Values& values, Convert convert) {
+    std::string text = "[";
+    for (const auto& value : values) {
+        if (text.size() > 1) {
+            text += ',';
+        }
+        text += convert(value);
+    }
+    return text + "]";
+}
+
+// A decimal text as people type it, with 0 to 8 decimals, sometimes with an
+// exponent.
+std::string typed_text(Draw& draw) {
+    char text[64];
+    const double value = draw.between(-5, 120);
+    if (draw.uniform() < 0.2) {
+        std::snprintf(text, sizeof text, "%.*e", draw.index(9), value);
+    } else {
+        std::snprintf(text, sizeof text, "%.*f", draw.index(9), value);
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int count = argc > 1 ? std::atoi(argv[1]) : 4000;
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    Draw draw(seed);
+    std::vector<std::int32_t> record(web::record_slots);
+    for (int i = 0; i < count; ++i) {
+        const Composition figures = generate_figures(draw);
+        const int unit = draw.uniform() < 0.6 ? 0 : 1 + draw.index(2);
+        const web::GasOutcome outcome = web::evaluate(figures, static_cast<tervol::Unit>(unit));
+        if (web::write_record(outcome, record.data()) != web::record_slots) {
+            std::fprintf(stderr, "web_native_reference: record_slots is out of date\n");
+            return 1;
+        }
+        const tervol::Result& r = outcome.result;
+
+        // Shortest texts of the values the page prints, and four decimals.
+        std::vector<float> printed = {outcome.entry_total, r.methane_number,
+                                      r.methane_number_inert_free, r.lambda1_methane_number,
+                                      r.spread, r.properties.heating_value,
+                                      r.properties.air_requirement, r.properties.density,
+                                      r.properties.real_gas_factor, r.properties.gas_constant,
+                                      r.properties.isentropic_exponent};
+        printed.insert(printed.end(), outcome.composition.begin(), outcome.composition.end());
+        std::vector<std::string> typed;
+        std::vector<std::uint32_t> read;
+        for (int k = 0; k < 3; ++k) {
+            typed.push_back(typed_text(draw));
+            read.push_back(bits(tervol::read_number(typed.back()).value));
+        }
+
+        std::string line = "{\"unit\":" + std::to_string(unit);
+        line += ",\"figures\":" + json_array(figures, [](float v) { return std::to_string(bits(v)); });
+        line += ",\"record\":" + json_array(record, [](std::int32_t v) { return std::to_string(v); });
+        line += ",\"display\":" + quoted(tervol::dialog_display(r.methane_number, r.status));
+        line += ",\"printed\":" + json_array(printed, [](float v) { return std::to_string(bits(v)); });
+        line += ",\"shortest\":" + json_array(printed, [](float v) {
+            std::string text;
+            tervol::append_shortest(text, v);
+            return quoted(text);
+        });
+        line += ",\"fixed4\":" + json_array(printed, [](float v) {
+            std::string text;
+            tervol::append_fixed(text, v, 4);
+            return quoted(text);
+        });
+        line += ",\"typed\":" + json_array(typed, quoted);
+        line += ",\"read\":" + json_array(read, [](std::uint32_t v) { return std::to_string(v); });
+        line += "}\n";
+        std::fputs(line.c_str(), stdout);
+    }
+    // Last line: number texts of values at the ends of the range.
+    const std::vector<float> edges = {0.0f, -0.0f, 1.0e-7f, 1.0e-45f, 1.17549435e-38f,
+                                      3.40282347e38f, -3.40282347e38f, 16777216.0f, 16777217.0f,
+                                      1.5e10f, 123456.79f, 0.1f, 79.03125f, 0.03125f, 1.0e21f,
+                                      -318493504.0f, 9.999999e-5f};
+    std::string line = "{\"edges\":" + json_array(edges, [](float v) { return std::to_string(bits(v)); });
+    line += ",\"shortest\":" + json_array(edges, [](float v) {
+        std::string text;
+        tervol::append_shortest(text, v);
+        return quoted(text);
+    });
+    line += ",\"fixed4\":" + json_array(edges, [](float v) {
+        std::string text;
+        tervol::append_fixed(text, v, 4);
+        return quoted(text);
+    });
+    line += "}\n";
+    std::fputs(line.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
