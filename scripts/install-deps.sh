@@ -16,7 +16,20 @@ PACKAGES="
   fonts-dejavu-core xdg-utils
   nlohmann-json3-dev libcli11-dev libcsv-dev
   valgrind
+  emscripten chromium
 "
+
+# The web page's JavaScript packages (chart library, browser driver), pinned
+# by web/package-lock.json; reinstalled only when the lock file changed.
+install_web_packages() {
+  lock=web/package-lock.json
+  stamp=web/node_modules/.installed-lock.json
+  if [ -f "$lock" ] && ! cmp -s "$lock" "$stamp" 2>/dev/null; then
+    (cd web && npm ci --no-audit --no-fund --loglevel=error)
+    cp "$lock" "$stamp"
+  fi
+}
+cd "$(dirname "$0")/.."
 
 missing=""
 for p in $PACKAGES; do
@@ -26,6 +39,7 @@ for p in $PACKAGES; do
 done
 
 if [ -z "$missing" ]; then
+  install_web_packages
   exit 0
 fi
 
@@ -36,3 +50,4 @@ echo "installing:$missing" >&2
 $SUDO apt-get update -qq
 # shellcheck disable=SC2086
 $SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null
+install_web_packages

@@ -9,3 +9,9 @@ QT_QPA_PLATFORM=offscreen ctest --preset release
 
 # The Windows builds, tested under Wine against the Linux build above.
 scripts/test-windows.sh
+
+# The web calculator: the library compiled to WebAssembly, its bits against
+# the native library (Node) and its page in Chromium.
+cmake --preset wasm
+cmake --build --preset wasm
+ctest --preset wasm

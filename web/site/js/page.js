@@ -1,0 +1,260 @@
+// The calculator page: the composition form, its Total, the result, and the
+// composition kept in the page's address so that a result can be shared.
+import { loadEngine, UNITS } from "./engine.js";
+import { COMPONENTS, formulaOf, slotOrder } from "./components.js";
+
+const form = document.getElementById("composition");
+const unitSelect = document.getElementById("unit");
+const totalOutput = document.getElementById("total");
+const totalMessage = document.getElementById("total-message");
+const linkMessage = document.getElementById("link-message");
+
+const PROPERTIES = [
+  ["heatingValue", "Lower heating value", "kJ/kg"],
+  ["airRequirement", "Minimum air requirement", "kg air/kg gas"],
+  ["density", "Density", "kg/m³ at 273.15 K and 101325 Pa"],
+  ["realGasFactor", "Real-gas factor", ""],
+  ["gasConstant", "Gas constant", "J/(kg K)"],
+  ["isentropicExponent", "Isentropic exponent", ""],
+];
+
+let engine = null;
+
+function buildRows() {
+  const rows = document.getElementById("component-rows");
+  for (const component of COMPONENTS) {
+    const row = document.createElement("div");
+    row.className = "component-row";
+    const label = document.createElement("label");
+    label.htmlFor = component.id;
+    // The dialog's label as it shows; a plain name for screen readers.
+    const shown = document.createElement("span");
+    shown.setAttribute("aria-hidden", "true");
+    shown.textContent = component.label;
+    const spoken = document.createElement("span");
+    spoken.className = "visually-hidden";
+    spoken.textContent = `${formulaOf(component)}, ${component.name}, percent`;
+    label.append(shown, spoken);
+    const input = document.createElement("input");
+    input.id = component.id;
+    input.name = component.id;
+    input.type = "text";
+    input.inputMode = "decimal";
+    input.autocomplete = "off";
+    input.spellcheck = false;
+    input.setAttribute("aria-describedby", `${component.id}-error`);
+    const error = document.createElement("p");
+    error.id = `${component.id}-error`;
+    error.className = "field-error";
+    row.append(label, input, error);
+    rows.append(row);
+  }
+}
+
+function fieldOf(component) {
+  return document.getElementById(component.id);
+}
+
+// Figures of every field in slot order, with the problems found.
+function readForm() {
+  const byId = {};
+  let problems = 0;
+  for (const component of COMPONENTS) {
+    const field = fieldOf(component);
+    const read = engine.readFigure(field.value);
+    const error = document.getElementById(`${component.id}-error`);
+    if (read.error) {
+      ++problems;
+      field.setAttribute("aria-invalid", "true");
+      error.textContent = `${formulaOf(component)}: '${field.value.trim()}' ${read.error}`;
+      byId[component.id] = 0;
+    } else {
+      field.removeAttribute("aria-invalid");
+      error.textContent = "";
+      byId[component.id] = read.value;
+    }
+  }
+  return { figures: slotOrder(byId), problems };
+}
+
+function setRows(tbody, rows) {
+  tbody.replaceChildren(...rows.map((cells) => {
+    const tr = document.createElement("tr");
+    cells.forEach((cell, i) => {
+      const td = document.createElement(i === 0 ? "th" : "td");
+      if (i === 0) td.scope = "row";
+      td.textContent = cell;
+      tr.append(td);
+    });
+    return tr;
+  }));
+}
+
+function clearResult() {
+  for (const id of ["mn", "mn-precise", "mn-inert-free"]) {
+    document.getElementById(id).textContent = "";
+  }
+  document.getElementById("status").replaceChildren();
+  document.getElementById("result-summary").textContent = "";
+  setRows(document.querySelector("#groups tbody"), []);
+  setRows(document.querySelector("#properties tbody"), []);
+  document.getElementById("converted").hidden = true;
+}
+
+function showResult(result) {
+  const text = (value, decimals) => engine.numberText(value, decimals);
+  document.getElementById("mn").textContent = result.display || "-";
+  document.getElementById("mn-precise").textContent = text(result.methaneNumber, 4);
+  document.getElementById("mn-inert-free").textContent = text(result.methaneNumberInertFree, 4);
+
+  const status = document.getElementById("status");
+  status.replaceChildren(...result.remarks.map((remark, i) => {
+    const p = document.createElement("p");
+    if (i === 0) {
+      const code = document.createElement("span");
+      code.className = "code";
+      code.textContent = `${result.status}`;
+      p.append(code, `: ${remark}`);
+    } else {
+      p.textContent = remark;
+    }
+    return p;
+  }));
+
+  setRows(document.querySelector("#groups tbody"), result.groups.map((g) => [
+    `${g.group}${g.extrapolated ? " (extrapolated)" : ""}`, text(g.share, 3), text(g.methaneNumber, 4),
+  ]));
+  setRows(document.querySelector("#properties tbody"), PROPERTIES.map(([key, name, unit]) => [
+    name, `${text(result.properties[key])}${unit ? ` ${unit}` : ""}`,
+  ]));
+
+  const converted = document.getElementById("converted");
+  converted.hidden = result.unit === "volume";
+  if (!converted.hidden) {
+    setRows(converted.querySelector("tbody"), COMPONENTS
+      .filter((c) => result.composition[c.slot - 1] !== 0)
+      .map((c) => [formulaOf(c), text(result.composition[c.slot - 1])]));
+  }
+  document.getElementById("result-summary").textContent =
+    `Methane number ${result.display || "none"} (${text(result.methaneNumber, 4)}). ` +
+    `Status ${result.status}: ${result.remarks.join("; ")}`;
+}
+
+// Recalculates from the form; the result shows while the Total lies
+// within 99 to 101.
+function update() {
+  const { figures, problems } = readForm();
+  const total = engine.total(figures);
+  totalOutput.textContent = engine.numberText(total, 3);
+  totalMessage.classList.remove("problem");
+  keepInAddress();
+  if (problems > 0) {
+    clearResult();
+    totalMessage.textContent = "No result while a field holds no number: see the marked field.";
+    totalMessage.classList.add("problem");
+    return;
+  }
+  if (total === 0) {
+    clearResult();
+    totalMessage.textContent = "Type the composition: its figures must add up to 99 to 101.";
+    return;
+  }
+  const result = engine.calculate(figures, unitSelect.value);
+  if (!result.accepted) {
+    clearResult();
+    totalMessage.textContent =
+      `No result: the figures add up to ${engine.numberText(total)}, not 99 to 101. ` +
+      "Apportion to 100 scales them.";
+    totalMessage.classList.add("problem");
+    return;
+  }
+  totalMessage.textContent = "";
+  showResult(result);
+}
+
+// The composition in the address: component ids with their figures,
+// nonzero ones only, and the unit.
+function keepInAddress() {
+  const params = new URLSearchParams();
+  for (const component of COMPONENTS) {
+    const text = fieldOf(component).value.trim();
+    const read = engine.readFigure(text);
+    if (text !== "" && (read.error || read.value !== 0)) {
+      params.set(component.id, text);
+    }
+  }
+  params.set("unit", unitSelect.value);
+  history.replaceState(null, "", `${location.pathname}?${params}`);
+}
+
+function fillFromAddress() {
+  const params = new URLSearchParams(location.search);
+  const problems = [];
+  for (const [key, value] of params) {
+    const component = COMPONENTS.find((c) => c.id === key);
+    if (component) {
+      fieldOf(component).value = value;
+    } else if (key === "unit") {
+      if (UNITS.includes(value)) {
+        unitSelect.value = value;
+      } else {
+        problems.push(`the unit '${value}' is unknown (volume, mol or mass)`);
+      }
+    } else {
+      problems.push(`'${key}' is no component (${COMPONENTS.map((c) => c.id).join(", ")})`);
+    }
+  }
+  if (problems.length > 0) {
+    linkMessage.hidden = false;
+    linkMessage.textContent = `The link was read without the parts it cannot use: ${problems.join("; ")}.`;
+  }
+}
+
+function apportion() {
+  const { figures, problems } = readForm();
+  if (problems > 0) {
+    return update();
+  }
+  const apportioned = engine.apportionTo100(figures);
+  if (apportioned === null) {
+    totalMessage.textContent = "Nothing to apportion: the Total must be above 0.";
+    totalMessage.classList.add("problem");
+    return;
+  }
+  for (const component of COMPONENTS) {
+    const field = fieldOf(component);
+    const value = apportioned[component.slot - 1];
+    if (field.value.trim() !== "" || value !== 0) {
+      field.value = engine.numberText(value);
+    }
+  }
+  update();
+}
+
+async function start() {
+  buildRows();
+  try {
+    engine = await loadEngine();
+  } catch (error) {
+    totalMessage.textContent = `The calculation could not be loaded: ${error}`;
+    totalMessage.classList.add("problem");
+    return;
+  }
+  fillFromAddress();
+  form.addEventListener("input", update);
+  unitSelect.addEventListener("change", update);
+  form.addEventListener("submit", (event) => {
+    event.preventDefault();
+    update();
+  });
+  document.getElementById("apportion").addEventListener("click", apportion);
+  document.getElementById("clear").addEventListener("click", () => {
+    for (const component of COMPONENTS) fieldOf(component).value = "";
+    update();
+    fieldOf(COMPONENTS[0]).focus();
+  });
+  update();
+  document.body.dataset.ready = "true";
+}
+
+start();

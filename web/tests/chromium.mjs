@@ -1,0 +1,158 @@
+// The page in a real browser: Debian's Chromium driven by playwright-core.
+//
+//   node chromium.mjs SITE_DIR SCREENSHOT_DIR
+//
+// Types compositions as a person would, checks what the page shows, and
+// saves screenshots. Exit status 0 when every check passes.
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import assert from "node:assert/strict";
+import { chromium } from "playwright-core";
+import { serve } from "./static_server.mjs";
+
+const [siteDir, screenshotDir] = process.argv.slice(2);
+if (!siteDir || !screenshotDir) {
+  console.error("usage: node chromium.mjs SITE_DIR SCREENSHOT_DIR");
+  process.exit(2);
+}
+mkdirSync(screenshotDir, { recursive: true });
+
+const CHROMIUM_FLAGS = [
+  "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync",
+];
+
+const { server, url } = await serve(siteDir);
+const profile = mkdtempSync(join(tmpdir(), "tervol-chromium-"));
+const browser = await chromium.launchPersistentContext(profile, {
+  executablePath: "/usr/bin/chromium",
+  args: CHROMIUM_FLAGS,
+  viewport: { width: 1280, height: 1000 },
+});
+
+const problems = [];
+let passed = 0;
+let failed = 0;
+
+async function openPage(address = url) {
+  const page = await browser.newPage();
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(`console: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  page.on("requestfailed", (request) => problems.push(`request failed: ${request.url()}`));
+  await page.goto(address);
+  await page.waitForSelector("body[data-ready=true]");
+  return page;
+}
+
+async function check(name, action) {
+  try {
+    await action();
+    ++passed;
+    console.log(`ok ${name}`);
+  } catch (error) {
+    ++failed;
+    console.log(`FAIL ${name}: ${error.message}`);
+  }
+}
+
+const text = (page, selector) => page.locator(selector).innerText();
+
+let page = await openPage();
+
+await check("90 % CH4 and 10 % C2H6 give 80 (79.6164)", async () => {
+  await page.click("#CH4");
+  await page.keyboard.type("90");
+  await page.click("#C2H6");
+  await page.keyboard.type("10");
+  assert.equal(await text(page, "#mn"), "80");
+  assert.equal(await text(page, "#mn-precise"), "79.6164");
+  assert.equal(await text(page, "#total"), "100.000");
+  assert.match(await text(page, "#status"), /^0: valid methane number/);
+  assert.equal(await page.locator("#groups tbody tr").count(), 2);
+});
+
+await check("mass percent converts before the calculation", async () => {
+  await page.selectOption("#unit", "mass");
+  // mncalc CH4=90 C2H6=10 --unit mass: 87 (86.9024)
+  assert.equal(await text(page, "#mn"), "87");
+  assert.equal(await text(page, "#mn-precise"), "86.9024");
+  assert.match(await text(page, "#converted"), /Volume percent as calculated/);
+});
+
+await check("the address keeps the composition", async () => {
+  const address = new URL(page.url());
+  assert.equal(address.searchParams.get("CH4"), "90");
+  assert.equal(address.searchParams.get("C2H6"), "10");
+  assert.equal(address.searchParams.get("unit"), "mass");
+  assert.equal(address.searchParams.has("N2"), false);
+  const shared = await openPage(page.url());
+  assert.equal(await shared.inputValue("#CH4"), "90");
+  assert.equal(await shared.inputValue("#unit"), "mass");
+  assert.equal(await text(shared, "#mn-precise"), "86.9024");
+  await shared.close();
+});
+
+await check("a Total outside 99 to 101 clears the result and says why; apportion scales", async () => {
+  await page.selectOption("#unit", "volume");
+  await page.click("#N2");
+  await page.keyboard.type("5");
+  assert.equal(await text(page, "#total"), "105.000");
+  assert.equal(await text(page, "#mn"), "");
+  assert.match(await text(page, "#total-message"), /add up to 105, not 99 to 101/);
+  await page.click("#apportion");
+  assert.equal(await text(page, "#total"), "100.000");
+  assert.equal(await page.inputValue("#CH4"), "85.71429");
+  assert.notEqual(await text(page, "#mn"), "");
+});
+
+await check("an unreadable figure is marked next to its field", async () => {
+  await page.fill("#N2", "");
+  await page.click("#CO2");
+  await page.keyboard.type("1,5");
+  assert.equal(await page.getAttribute("#CO2", "aria-invalid"), "true");
+  assert.match(await text(page, "#CO2-error"), /CO2: '1,5' is not a number/);
+  assert.equal(await text(page, "#mn"), "");
+  await page.fill("#CO2", "");
+  await page.locator("#CO2").dispatchEvent("input");
+  assert.equal(await page.getAttribute("#CO2", "aria-invalid"), null);
+});
+
+await check("the focus follows the layout; every field has a label", async () => {
+  await page.focus("#unit");
+  const order = [];
+  for (let i = 0; i < 21; ++i) {
+    await page.keyboard.press("Tab");
+    order.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(order.slice(0, 4), ["CO2", "N2", "O2", "H2"]);
+  assert.deepEqual(order.slice(16, 20), ["H2O", "apportion", "calculate", "clear"]);
+  const unlabelled = await page.evaluate(() =>
+    [...document.querySelectorAll("input, select")]
+      .filter((field) => field.labels.length === 0).map((field) => field.id));
+  assert.deepEqual(unlabelled, []);
+});
+
+await check("a link with an unknown component says so", async () => {
+  const linked = await openPage(`${url}?CH4=100&XY=3`);
+  assert.match(await text(linked, "#link-message"), /'XY' is no component/);
+  assert.equal(await text(linked, "#mn-precise"), "99.1865"); // pure methane
+  await linked.close();
+});
+
+// The page with a result, for the README.
+await page.fill("#CH4", "");
+await page.fill("#C2H6", "");
+await page.goto(`${url}?CH4=88.7&C2H6=6.7&C3H8=1.5&N2=0.8&CO2=2.3&unit=volume`);
+await page.waitForSelector("body[data-ready=true]");
+await page.screenshot({ path: join(screenshotDir, "page.png"), fullPage: true });
+
+await check("no console errors", async () => assert.deepEqual(problems, []));
+
+await browser.close();
+server.close();
+rmSync(profile, { recursive: true, force: true });
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
