@@ -3,6 +3,7 @@
 // and passes their addresses. Nothing here keeps state between calls.
 #include "gas_record.hpp"
 
+#include "tervol/component_names.hpp"
 #include "tervol/methane_number_display.hpp"
 #include "tervol/number_text.hpp"
 #include "tervol/result_columns.hpp"
@@ -136,6 +137,26 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_column_name(std::int32_t list, std::int
     }
     return at(tervol::property_columns,
               [](const tervol::PropertyColumn& column) { return column.name; });
+}
+
+// Slot (0 to 16) of a component name as mncalc reads it (a formula in any
+// letter case, C6+ for CxHy), or -1.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_component_index(const char* name) {
+    const auto index = tervol::component_index(name);
+    return index ? static_cast<std::int32_t>(*index) : -1;
+}
+
+// The formula of slot `index` (0 to 16), or with `index` -1 the list of
+// valid names for messages.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_component_name(std::int32_t index, char* out,
+                                                        std::int32_t capacity) {
+    if (index == -1) {
+        return copy_text(tervol::valid_component_names(), out, capacity);
+    }
+    if (index < 0 || index >= tervol::component_count) {
+        return -1;
+    }
+    return copy_text(tervol::component_formulas[static_cast<std::size_t>(index)], out, capacity);
 }
 
 // Remark `index` (0, 1) of a status code as text; returns its length, or -1

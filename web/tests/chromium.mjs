@@ -142,6 +142,37 @@ await check("a link with an unknown component says so", async () => {
   await linked.close();
 });
 
+await check("a 10,000-row CSV runs in the worker with a progress bar", async () => {
+  const lines = ["name,CH4,C2H6,C3H8,N2,CO2"];
+  for (let i = 0; i < 10000; ++i) {
+    const c2h6 = (i % 100) / 10;
+    lines.push(`gas ${i},${(95 - c2h6).toFixed(1)},${c2h6.toFixed(1)},2,1.5,1.5`);
+  }
+  await page.evaluate(() => {
+    window.progressSeen = [];
+    new MutationObserver(() => window.progressSeen.push(document.getElementById("batch-progress").value))
+      .observe(document.getElementById("batch-progress"), { attributes: true });
+  });
+  await page.setInputFiles("#batch-file",
+    { name: "gases.csv", mimeType: "text/csv", buffer: Buffer.from(lines.join("\n") + "\n") });
+  await page.waitForFunction(() => document.getElementById("batch-text").value.length > 0);
+  const started = Date.now();
+  await page.click("#batch-run");
+  await page.waitForFunction(() => /calculated/.test(document.getElementById("batch-message").textContent),
+                             null, { timeout: 120000 });
+  console.log(`   10,000 rows in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  assert.match(await text(page, "#batch-message"), /10000 rows: 10000 calculated, 0 rejected, 0 unreadable/);
+  const seen = await page.evaluate(() => window.progressSeen);
+  assert.ok(seen.some((value) => value > 0 && value < 1), `progress values ${seen}`);
+  assert.equal(await page.locator("#batch-progress").evaluate((bar) => bar.value), 1);
+  const csv = await page.evaluate(async () =>
+    (await fetch(document.getElementById("batch-download").href)).text());
+  const rows = csv.trim().split("\n");
+  assert.equal(rows.length, 10001);
+  assert.equal(rows[0], "name,CH4,C2H6,C3H8,N2,CO2,mn,mn_inert_free,status,warning");
+  assert.equal(await page.locator("#batch-table tbody tr").count(), 500);
+});
+
 // The page with a result, for the README.
 await page.fill("#CH4", "");
 await page.fill("#C2H6", "");

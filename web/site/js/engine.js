@@ -126,6 +126,28 @@ export class Engine {
     }
   }
 
+  // Slot index (0 to 16) of a component name as mncalc reads it: a formula
+  // in any letter case, or C6+ for CxHy; -1 for an unknown name.
+  componentIndex(name) {
+    const pointer = this.#putText(name);
+    try {
+      return this.module._tervol_component_index(pointer);
+    } finally {
+      this.module._free(pointer);
+    }
+  }
+
+  // The formula of a slot index ("CH4"), as mncalc names it.
+  componentFormula(index) {
+    return this.module._tervol_component_name(index, this.text, TEXT_CAPACITY) < 0 ? "" : this.#getText();
+  }
+
+  // "CO, C4H6, ..., H2O (C6+ for CxHy; any letter case)".
+  validComponentNames() {
+    this.module._tervol_component_name(-1, this.text, TEXT_CAPACITY);
+    return this.#getText();
+  }
+
   // One sentence per remark of a status code.
   statusRemarks(status) {
     if (!this.remarkCache.has(status)) {

@@ -1,0 +1,88 @@
+// The "Many gases" panel: hands the CSV to the Web Worker, shows its
+// progress, a table of the first rows and the download of all results.
+const worker = new Worker(new URL("./batch-worker.js", import.meta.url), { type: "module" });
+
+const $ = (id) => document.getElementById(id);
+let downloadUrl = null;
+
+function showTable(header, rows, rowCount) {
+  const head = document.createElement("tr");
+  head.append(...header.map((name) => {
+    const th = document.createElement("th");
+    th.scope = "col";
+    th.textContent = name;
+    return th;
+  }));
+  $("batch-table").tHead.replaceChildren(head);
+  $("batch-table").tBodies[0].replaceChildren(...rows.map((cells) => {
+    const tr = document.createElement("tr");
+    tr.append(...cells.map((cell) => {
+      const td = document.createElement("td");
+      td.textContent = cell;
+      return td;
+    }));
+    return tr;
+  }));
+  return rowCount > rows.length ? ` The table shows the first ${rows.length} rows; the download has all.` : "";
+}
+
+function finish(data) {
+  $("batch-run").disabled = false;
+  const problems = $("batch-problems");
+  problems.replaceChildren();
+  if (data.error) {
+    $("batch-message").textContent = `The CSV cannot be used: ${data.error}.`;
+    $("batch-progress").value = 0;
+    return;
+  }
+  $("batch-progress").value = 1;
+  const { rows, calculated, rejected, errors } = data.counts;
+  const note = showTable(data.header, data.rows, data.rowCount);
+  $("batch-message").textContent =
+    `${rows} rows: ${calculated} calculated, ${rejected} rejected, ${errors} unreadable.${note}`;
+  problems.append(...data.problems.slice(0, 20).map((text) => {
+    const li = document.createElement("li");
+    li.textContent = text;
+    return li;
+  }));
+  if (downloadUrl) URL.revokeObjectURL(downloadUrl);
+  downloadUrl = URL.createObjectURL(new Blob([data.csv], { type: "text/csv" }));
+  $("batch-download").href = downloadUrl;
+  $("batch-download").hidden = false;
+}
+
+worker.onmessage = ({ data }) => {
+  if (data.type === "progress") {
+    // Reading counts for the first half of the bar, calculating for the second.
+    const part = data.total > 0 ? data.done / data.total : 1;
+    $("batch-progress").value = data.phase === "reading" ? part / 2 : 0.5 + part / 2;
+    $("batch-message").textContent = `${data.phase === "reading" ? "Reading" : "Calculating"}: ` +
+      `${data.done} of ${data.total} rows`;
+  } else {
+    finish(data);
+  }
+};
+worker.onerror = (event) => {
+  $("batch-run").disabled = false;
+  $("batch-message").textContent = `The calculation stopped: ${event.message}`;
+};
+
+$("batch-file").addEventListener("change", async () => {
+  const file = $("batch-file").files[0];
+  if (file) {
+    $("batch-text").value = await file.text();
+  }
+});
+
+$("batch-run").addEventListener("click", () => {
+  const text = $("batch-text").value;
+  if (text.trim() === "") {
+    $("batch-message").textContent = "Open or paste a CSV first.";
+    return;
+  }
+  $("batch-run").disabled = true;
+  $("batch-download").hidden = true;
+  $("batch-progress").value = 0;
+  $("batch-message").textContent = "Reading";
+  worker.postMessage({ text, unit: $("batch-unit").value, properties: $("batch-properties").checked });
+});
