@@ -48,6 +48,21 @@ GasOutcome evaluate(const tervol::Composition& figures, tervol::Unit unit) {
     return outcome;
 }
 
+std::optional<tervol::Composition> blend_gas(const tervol::Composition& figures,
+                                             tervol::Unit unit) {
+    const GasOutcome outcome = evaluate(figures, unit);
+    if (!tervol::total_accepted(outcome.entry_total)) {
+        return std::nullopt;
+    }
+    return tervol::normalized(outcome.composition);
+}
+
+tervol::BlendLimit limit(const tervol::Composition& base, const tervol::Composition& admixture,
+                         float target, bool raise) {
+    return raise ? tervol::raise_limit(base, admixture, target)
+                 : tervol::blend_limit(base, admixture, target);
+}
+
 std::size_t write_record(const GasOutcome& outcome, std::int32_t* record) {
     const tervol::Result& r = outcome.result;
     RecordWriter out(record);

@@ -4,11 +4,14 @@
 // reads the slots in the order they are written here).
 #pragma once
 
+#include "tervol/blend.hpp"
 #include "tervol/calculation.hpp"
 #include "tervol/composition.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace web {
 
@@ -22,6 +25,17 @@ struct GasOutcome {
 // total lies within 99 to 101 (the library scales them to 100 itself);
 // otherwise as typed, so that the library's sum check rejects them.
 GasOutcome evaluate(const tervol::Composition& figures, tervol::Unit unit);
+
+// The gas in volume percent scaled to 100, for blends; none when its total
+// lies outside 99 to 101.
+std::optional<tervol::Composition> blend_gas(const tervol::Composition& figures,
+                                             tervol::Unit unit);
+
+// The blend limit of `base` with `admixture` (both prepared by blend_gas):
+// how much admixture before the methane number falls below `target`, or
+// with `raise` how much it takes to reach it.
+tervol::BlendLimit limit(const tervol::Composition& base, const tervol::Composition& admixture,
+                         float target, bool raise);
 
 // Slots of one record: entry total, composition, flags, status, the methane
 // numbers, properties, inert correction, groups and target misses.

@@ -3,6 +3,7 @@
 // and passes their addresses. Nothing here keeps state between calls.
 #include "gas_record.hpp"
 
+#include "tervol/blend.hpp"
 #include "tervol/component_names.hpp"
 #include "tervol/methane_number_display.hpp"
 #include "tervol/number_text.hpp"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,29 @@ std::int32_t copy_text(std::string_view text, char* out, std::int32_t capacity) 
     std::memcpy(out, text.data(), text.size());
     out[text.size()] = '\0';
     return static_cast<std::int32_t>(text.size());
+}
+
+// Both gases of a blend in volume percent scaled to 100: 0, or -1 for an
+// unknown unit, -2 when the base's total is unusable, -3 the admixture's.
+std::int32_t prepare_blend(const float* base, std::int32_t base_unit, const float* admixture,
+                           std::int32_t admixture_unit, tervol::Composition& base_gas,
+                           tervol::Composition& admixture_gas) {
+    const auto base_known = unit_of(base_unit);
+    const auto admixture_known = unit_of(admixture_unit);
+    if (!base_known || !admixture_known) {
+        return -1;
+    }
+    const auto base_prepared = web::blend_gas(composition_at(base), *base_known);
+    if (!base_prepared) {
+        return -2;
+    }
+    const auto admixture_prepared = web::blend_gas(composition_at(admixture), *admixture_known);
+    if (!admixture_prepared) {
+        return -3;
+    }
+    base_gas = *base_prepared;
+    admixture_gas = *admixture_prepared;
+    return 0;
 }
 
 } // namespace
@@ -157,6 +182,77 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_component_name(std::int32_t index, char
         return -1;
     }
     return copy_text(tervol::component_formulas[static_cast<std::size_t>(index)], out, capacity);
+}
+
+// The ready admixture "biogas" (CH4 60, CO2 40 volume percent) into
+// `figures` (17 floats).
+EMSCRIPTEN_KEEPALIVE void tervol_biogas(float* figures) {
+    const tervol::Composition biogas = tervol::biogas();
+    std::memcpy(figures, biogas.data(), sizeof biogas);
+}
+
+// The blend limit of the gas `base` with `admixture`, each 17 figures in its
+// unit with a total within 99 to 101 (each is scaled to 100), for a target
+// methane number; `raise` 1 asks for the admixture that reaches the target.
+// Writes `numbers` [limit percent, methane number at the limit] and `codes`
+// [kind (0 inside, 1 base_below_target, 2 never_below_target,
+// 3 base_meets_target, 4 never_meets_target), status at the limit,
+// doubtful on the way (0/1), calculations made]. Returns 0, or
+// prepare_blend's error.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_blend_limit(const float* base, std::int32_t base_unit,
+                                                     const float* admixture,
+                                                     std::int32_t admixture_unit, float target,
+                                                     std::int32_t raise, float* numbers,
+                                                     std::int32_t* codes) {
+    tervol::Composition base_gas{};
+    tervol::Composition admixture_gas{};
+    const std::int32_t prepared =
+        prepare_blend(base, base_unit, admixture, admixture_unit, base_gas, admixture_gas);
+    if (prepared != 0) {
+        return prepared;
+    }
+    const tervol::BlendLimit found = web::limit(base_gas, admixture_gas, target, raise != 0);
+    numbers[0] = found.limit_percent;
+    numbers[1] = found.methane_number;
+    codes[0] = static_cast<std::int32_t>(found.kind);
+    codes[1] = found.status;
+    codes[2] = found.doubtful_on_the_way ? 1 : 0;
+    codes[3] = found.calculations;
+    return 0;
+}
+
+// "inside", "base_below_target", ... for a kind number of tervol_blend_limit.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_limit_kind_name(std::int32_t kind, char* out,
+                                                         std::int32_t capacity) {
+    if (kind < 0 || kind > static_cast<std::int32_t>(tervol::LimitKind::never_meets_target)) {
+        return -1;
+    }
+    return copy_text(tervol::limit_kind_name(static_cast<tervol::LimitKind>(kind)), out, capacity);
+}
+
+// The blend at each of `count` admixture percents: status, methane number
+// and inert-free methane number per point. Gases as for tervol_blend_limit;
+// the same return values.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_sweep(const float* base, std::int32_t base_unit,
+                                               const float* admixture, std::int32_t admixture_unit,
+                                               const float* percents, std::int32_t count,
+                                               std::int32_t* status, float* methane_number,
+                                               float* methane_number_inert_free) {
+    tervol::Composition base_gas{};
+    tervol::Composition admixture_gas{};
+    const std::int32_t prepared =
+        prepare_blend(base, base_unit, admixture, admixture_unit, base_gas, admixture_gas);
+    if (prepared != 0) {
+        return prepared;
+    }
+    const std::vector<float> points(percents, percents + count);
+    const std::vector<tervol::Result> results = tervol::sweep(base_gas, admixture_gas, points);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        status[i] = results[i].status;
+        methane_number[i] = results[i].methane_number;
+        methane_number_inert_free[i] = results[i].methane_number_inert_free;
+    }
+    return 0;
 }
 
 // Remark `index` (0, 1) of a status code as text; returns its length, or -1

@@ -59,6 +59,31 @@ for (const [i, gas] of lines.entries()) {
   });
 }
 
+// Blend limits and a blend curve of every 25th gas, when usable.
+const kinds = ["inside", "base_below_target", "never_below_target", "base_meets_target",
+  "never_meets_target"];
+const limitBits = (found) => ({
+  numbers: [bitsOf(found.limitPercent), bitsOf(found.methaneNumber)],
+  codes: [kinds.indexOf(found.kind), found.status, found.doubtfulOnTheWay ? 1 : 0, found.calculations],
+});
+const hydrogen = { figures: new Array(COMPONENT_COUNT).fill(0), unit: "volume" };
+hydrogen.figures[6] = 100;
+const biogas = { figures: engine.biogas(), unit: "volume" };
+const blended = lines.filter((gas) => gas.hydrogen_limit);
+const kindsMet = new Set();
+for (const [i, gas] of blended.entries()) {
+  const base = { figures: figuresOf(gas), unit: UNITS[gas.unit] };
+  check(`blend of gas ${i}`, () => {
+    assert.deepEqual(limitBits(engine.blendLimit(base, hydrogen, 70)), gas.hydrogen_limit);
+    assert.deepEqual(limitBits(engine.blendLimit(base, biogas, 90, { raise: true })), gas.biogas_raise);
+    const curve = engine.sweep(base, hydrogen, Array.from({ length: 11 }, (_, k) => k * 5));
+    assert.deepEqual(Array.from(curve.status, (status, k) => [status, bitsOf(curve.methaneNumber[k])]),
+                     gas.hydrogen_sweep);
+  });
+  kindsMet.add(kinds[gas.hydrogen_limit.codes[0]]).add(kinds[gas.biogas_raise.codes[0]]);
+}
+console.log(`${blended.length} blends, limit kinds met: ${[...kindsMet].join(" ")}`);
+
 // Many gases at once, per unit: status and methane numbers as in the
 // records (slots 19 to 21), properties in slots 25 to 30.
 for (const [u, unit] of UNITS.entries()) {

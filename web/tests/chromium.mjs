@@ -173,11 +173,55 @@ await check("a 10,000-row CSV runs in the worker with a progress bar", async () 
   assert.equal(await page.locator("#batch-table tbody tr").count(), 500);
 });
 
-// The page with a result, for the README.
-await page.fill("#CH4", "");
-await page.fill("#C2H6", "");
-await page.goto(`${url}?CH4=88.7&C2H6=6.7&C3H8=1.5&N2=0.8&CO2=2.3&unit=volume`);
-await page.waitForSelector("body[data-ready=true]");
+const chartData = (on) => on.evaluate(() => {
+  const chart = window.Chart.getChart("blend-chart");
+  return chart ? chart.data.datasets.map((set) => ({
+    label: set.label, points: set.data.length, styles: [...new Set([set.pointStyle].flat())],
+  })) : null;
+});
+
+await check("the blend panel finds a hydrogen limit and draws the chart", async () => {
+  await page.goto(`${url}?CH4=88.7&C2H6=6.7&C3H8=1.5&N2=0.8&CO2=2.3&unit=volume`);
+  await page.waitForSelector("body[data-ready=true]");
+  // mncalc blend CH4=88.7 C2H6=6.7 C3H8=1.5 N2=0.8 CO2=2.3 --with H2=100 --target 70
+  assert.equal(await text(page, "#blend-limit"), "19.510 %");
+  assert.equal(await text(page, "#blend-mn"), "70.0000");
+  const sets = await chartData(page);
+  assert.equal(sets[0].points, 121);
+  assert.deepEqual(sets.map((set) => set.label).slice(2), ["Target 70", "Limit 19.510 %"]);
+  await page.fill("#blend-target", "90");
+  assert.match(await text(page, "#blend-message"), /The gas itself misses the target/);
+  await page.fill("#blend-target", "x");
+  assert.match(await text(page, "#blend-target-error"), /The target 'x' is not a number/);
+  assert.equal(await chartData(page), null);
+  await page.fill("#blend-target", "70");
+});
+
+await check("doubtful points of the curve are drawn differently", async () => {
+  // Pentane above 3 % of the blend brings status 10 or more.
+  const rich = await openPage(`${url}?CH4=100`);
+  await rich.selectOption("#blend-admixture", "own");
+  await rich.fill("#blend-own", "C5H12=100");
+  const sets = await chartData(rich);
+  assert.ok(sets[0].styles.includes("triangle") && sets[0].styles.includes("circle"),
+            `point styles ${sets[0].styles}`);
+  await rich.close();
+});
+
+await check("an own admixture in the gas's unit", async () => {
+  await page.selectOption("#blend-admixture", "own");
+  await page.fill("#blend-own", "CH4=60 CO2=40");
+  const own = await text(page, "#blend-limit");
+  await page.selectOption("#blend-admixture", "biogas");
+  assert.equal(await text(page, "#blend-limit"), own);
+  await page.selectOption("#blend-admixture", "own");
+  await page.fill("#blend-own", "CH4=60 XY=40");
+  assert.match(await text(page, "#blend-own-error"), /unknown component 'XY'/);
+  await page.fill("#blend-own", "CH4=60 CO2=40");
+  await page.selectOption("#blend-admixture", "H2");
+});
+
+// The page with a result and the blend chart, for the README.
 await page.screenshot({ path: join(screenshotDir, "page.png"), fullPage: true });
 
 await check("no console errors", async () => assert.deepEqual(problems, []));

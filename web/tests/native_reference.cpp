@@ -183,6 +183,32 @@ int main(int argc, char** argv) {
             return quoted(text);
         });
         line += ",\"typed\":" + json_array(typed, quoted);
+        // Every 25th gas when usable: a hydrogen limit, the biogas that raises it
+        // to 90, and the hydrogen blend from 0 to 50 %.
+        const auto base = web::blend_gas(figures, static_cast<tervol::Unit>(unit));
+        if (base && i % 25 == 0) {
+            Composition hydrogen{};
+            hydrogen[H2] = 100.0f;
+            const Composition biogas = *web::blend_gas(tervol::biogas(), tervol::Unit::volume);
+            const auto limit_json = [](const tervol::BlendLimit& found) {
+                return "{\"numbers\":[" + std::to_string(bits(found.limit_percent)) + "," +
+                       std::to_string(bits(found.methane_number)) + "],\"codes\":[" +
+                       std::to_string(static_cast<int>(found.kind)) + "," +
+                       std::to_string(found.status) + "," +
+                       std::to_string(found.doubtful_on_the_way ? 1 : 0) + "," +
+                       std::to_string(found.calculations) + "]}";
+            };
+            line += ",\"hydrogen_limit\":" + limit_json(web::limit(*base, hydrogen, 70.0f, false));
+            line += ",\"biogas_raise\":" + limit_json(web::limit(*base, biogas, 90.0f, true));
+            std::vector<float> percents;
+            for (int k = 0; k <= 10; ++k) {
+                percents.push_back(static_cast<float>(k * 5));
+            }
+            const auto curve = tervol::sweep(*base, hydrogen, percents);
+            line += ",\"hydrogen_sweep\":" + json_array(curve, [](const tervol::Result& point) {
+                return "[" + std::to_string(point.status) + "," + std::to_string(bits(point.methane_number)) + "]";
+            });
+        }
         line += ",\"read\":" + json_array(read, [](std::uint32_t v) { return std::to_string(v); });
         line += "}\n";
         std::fputs(line.c_str(), stdout);

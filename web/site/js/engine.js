@@ -95,6 +95,53 @@ export class Engine {
     }
   }
 
+  // The ready admixture "biogas": CH4 60, CO2 40 [volume %], in slot order.
+  biogas() {
+    this.module._tervol_biogas(this.figures);
+    return Array.from(new Float32Array(this.module.HEAPF32.buffer, this.figures, COMPONENT_COUNT));
+  }
+
+  // How much `admixture` the gas `base` takes before its methane number
+  // falls below `target` (with { raise: true }: how much it takes to reach
+  // it). Each gas is { figures, unit }: 17 figures adding up to 99 to 101.
+  // Returns { limitPercent, methaneNumber, status, kind ("inside",
+  // "base_below_target", "never_below_target", "base_meets_target",
+  // "never_meets_target"), doubtfulOnTheWay, calculations } or { error }.
+  blendLimit(base, admixture, target, { raise = false } = {}) {
+    return this.#withBlend(base, admixture, 2 * 4 + 4 * 4, (b, bu, a, au, out) => {
+      const m = this.module;
+      const code = m._tervol_blend_limit(b, bu, a, au, target, raise ? 1 : 0, out, out + 8);
+      if (code !== 0) return code;
+      const numbers = new Float32Array(m.HEAPF32.buffer, out, 2);
+      const codes = new Int32Array(m.HEAP32.buffer, out + 8, 4);
+      m._tervol_limit_kind_name(codes[0], this.text, TEXT_CAPACITY);
+      return {
+        limitPercent: numbers[0], methaneNumber: numbers[1], kind: this.#getText(),
+        status: codes[1], doubtfulOnTheWay: codes[2] !== 0, calculations: codes[3],
+      };
+    });
+  }
+
+  // The blend of `base` and `admixture` (as for blendLimit) at each
+  // admixture percent: { status, methaneNumber, methaneNumberInertFree }
+  // per point, or { error }.
+  sweep(base, admixture, percents) {
+    const count = percents.length;
+    return this.#withBlend(base, admixture, count * 16, (b, bu, a, au, out) => {
+      const m = this.module;
+      const points = out + count * 12;
+      m.HEAPF32.set(percents, points >> 2);
+      const code = m._tervol_sweep(b, bu, a, au, points, count, out, out + count * 4,
+                                   out + count * 8);
+      if (code !== 0) return code;
+      return {
+        status: new Int32Array(m.HEAP32.buffer, out, count).slice(),
+        methaneNumber: new Float32Array(m.HEAPF32.buffer, out + count * 4, count).slice(),
+        methaneNumberInertFree: new Float32Array(m.HEAPF32.buffer, out + count * 8, count).slice(),
+      };
+    });
+  }
+
   // Sum of the figures in slot order, rounded to single precision after
   // every addition, as the calculation forms it.
   total(figures) {
@@ -177,6 +224,31 @@ export class Engine {
   numberText(value, decimals = -1) {
     this.module._tervol_number_text(value, decimals, this.text, TEXT_CAPACITY);
     return this.#getText();
+  }
+
+  // Runs `call(base, baseUnit, admixture, admixtureUnit, out)` with both
+  // gases and `bytes` of output in the module's memory; turns its error
+  // codes into messages.
+  #withBlend(base, admixture, bytes, call) {
+    const m = this.module;
+    if (base.figures.length !== COMPONENT_COUNT || admixture.figures.length !== COMPONENT_COUNT) {
+      throw new RangeError(`a gas has ${COMPONENT_COUNT} figures`);
+    }
+    const baseUnit = unitNumber(base.unit);
+    const admixtureUnit = unitNumber(admixture.unit);
+    const gases = m._malloc(2 * COMPONENT_COUNT * 4);
+    const out = m._malloc(Math.max(bytes, 4));
+    try {
+      m.HEAPF32.set(base.figures, gases >> 2);
+      m.HEAPF32.set(admixture.figures, (gases >> 2) + COMPONENT_COUNT);
+      const result = call(gases, baseUnit, gases + COMPONENT_COUNT * 4, admixtureUnit, out);
+      if (result === -2) return { error: "the gas's figures must add up to 99 to 101" };
+      if (result === -3) return { error: "the admixture's figures must add up to 99 to 101" };
+      return result;
+    } finally {
+      m._free(gases);
+      m._free(out);
+    }
   }
 
   #names(list) {

@@ -1,6 +1,7 @@
 // The calculator page: the composition form, its Total, the result, and the
 // composition kept in the page's address so that a result can be shared.
-import { loadEngine, UNITS } from "./engine.js";
+import { UNITS } from "./engine.js";
+import { sharedEngine } from "./shared-engine.js";
 import { COMPONENTS, formulaOf, slotOrder } from "./components.js";
 
 const form = document.getElementById("composition");
@@ -141,35 +142,35 @@ function showResult(result) {
 }
 
 // Recalculates from the form; the result shows while the Total lies
-// within 99 to 101.
+// within 99 to 101. Tells the panels that start from this gas.
 function update() {
   const { figures, problems } = readForm();
   const total = engine.total(figures);
   totalOutput.textContent = engine.numberText(total, 3);
   totalMessage.classList.remove("problem");
   keepInAddress();
+  const result = problems === 0 && total !== 0 ? engine.calculate(figures, unitSelect.value) : null;
   if (problems > 0) {
-    clearResult();
     totalMessage.textContent = "No result while a field holds no number: see the marked field.";
-    totalMessage.classList.add("problem");
-    return;
-  }
-  if (total === 0) {
-    clearResult();
+  } else if (total === 0) {
     totalMessage.textContent = "Type the composition: its figures must add up to 99 to 101.";
-    return;
-  }
-  const result = engine.calculate(figures, unitSelect.value);
-  if (!result.accepted) {
-    clearResult();
+  } else if (!result.accepted) {
     totalMessage.textContent =
       `No result: the figures add up to ${engine.numberText(total)}, not 99 to 101. ` +
       "Apportion to 100 scales them.";
-    totalMessage.classList.add("problem");
-    return;
+  } else {
+    totalMessage.textContent = "";
   }
-  totalMessage.textContent = "";
-  showResult(result);
+  const shown = result?.accepted ? result : null;
+  totalMessage.classList.toggle("problem", !shown && (total !== 0 || problems > 0));
+  if (shown) {
+    showResult(shown);
+  } else {
+    clearResult();
+  }
+  document.dispatchEvent(new CustomEvent("gas-change", {
+    detail: shown ? { figures, unit: unitSelect.value } : null,
+  }));
 }
 
 // The composition in the address: component ids with their figures,
@@ -234,7 +235,7 @@ function apportion() {
 async function start() {
   buildRows();
   try {
-    engine = await loadEngine();
+    engine = await sharedEngine;
   } catch (error) {
     totalMessage.textContent = `The calculation could not be loaded: ${error}`;
     totalMessage.classList.add("problem");

@@ -1,0 +1,230 @@
+// The "Blending" panel: the blend limit of the gas above with an admixture,
+// and a chart of the methane number along the blend. It follows the gas
+// (the "gas-change" events of page.js) and its own inputs.
+import { sharedEngine } from "./shared-engine.js";
+
+const $ = (id) => document.getElementById(id);
+const POINTS = 121; // points of the curve, 0 to the end of the range
+
+const KIND_TEXT = {
+  inside: "",
+  base_below_target: "The gas itself misses the target: it takes no admixture.",
+  never_below_target: "Even the admixture alone meets the target.",
+  base_meets_target: "The gas itself reaches the target: it needs no admixture.",
+  never_meets_target: "Even the admixture alone stays below the target.",
+};
+
+let engine = null;
+let gas = null; // { figures, unit } of the composition above, or null
+let chart = null;
+
+function setError(id, text) {
+  $(id).textContent = text;
+  const field = $(id.replace(/-error$/, ""));
+  if (text) {
+    field.setAttribute("aria-invalid", "true");
+  } else {
+    field.removeAttribute("aria-invalid");
+  }
+}
+
+// NAME=VALUE pairs as mncalc reads them, separated by blanks or commas.
+function readOwn(text) {
+  const figures = new Array(17).fill(0);
+  const given = new Set();
+  for (const pair of text.split(/[\s,;]+/).filter((part) => part !== "")) {
+    const equals = pair.indexOf("=");
+    if (equals < 0) return { error: `'${pair}' is not NAME=VALUE, e.g. CH4=60` };
+    const name = pair.slice(0, equals);
+    const slot = engine.componentIndex(name);
+    if (slot < 0) {
+      return { error: `unknown component '${name}'; valid names: ${engine.validComponentNames()}` };
+    }
+    const formula = engine.componentFormula(slot);
+    if (given.has(slot)) return { error: `${formula} is given twice` };
+    given.add(slot);
+    const read = engine.readFigure(pair.slice(equals + 1));
+    if (read.error) return { error: `the value '${pair.slice(equals + 1)}' of ${formula} ${read.error}` };
+    figures[slot] = read.value;
+  }
+  if (given.size === 0) return { error: "name the admixture's components, e.g. CH4=60 CO2=40" };
+  return { figures };
+}
+
+// The admixture as { figures, unit, name } or { error }.
+function admixture() {
+  const choice = $("blend-admixture").value;
+  $("blend-own").disabled = choice !== "own";
+  if (choice === "biogas") {
+    return { figures: engine.biogas(), unit: "volume", name: "biogas" };
+  }
+  if (choice === "own") {
+    const own = readOwn($("blend-own").value);
+    // The own admixture is in the unit of the gas, as in mncalc blend --with.
+    return own.error ? own : { figures: own.figures, unit: gas?.unit ?? "volume", name: "admixture" };
+  }
+  const figures = new Array(17).fill(0);
+  figures[engine.componentIndex(choice)] = 100;
+  return { figures, unit: "volume", name: $("blend-admixture").selectedOptions[0].text.toLowerCase() };
+}
+
+function clearOutputs(message) {
+  for (const id of ["blend-limit", "blend-mn"]) $(id).textContent = "";
+  $("blend-status").textContent = "";
+  $("blend-message").textContent = message;
+  $("blend-points").querySelector("tbody").replaceChildren();
+  chart?.destroy();
+  chart = null;
+}
+
+// The end of the chart's range: past the limit, or the usual 0 to 30 %.
+function rangeEnd(limit) {
+  if (limit.kind === "inside") {
+    return Math.min(100, Math.max(10, Math.ceil((limit.limitPercent * 1.5) / 5) * 5));
+  }
+  return limit.kind.startsWith("never") ? 100 : 30;
+}
+
+function draw(limit, curve, percents, target, name) {
+  const doubtful = (status) => status >= 2;
+  const hasNumber = (status) => status >= 0 && status % 10 !== 4;
+  const points = [];
+  percents.forEach((x, i) => {
+    if (hasNumber(curve.status[i])) {
+      points.push({ x, y: curve.methaneNumber[i], status: curve.status[i] });
+    }
+  });
+  const ys = points.map((p) => p.y).concat([target, limit.methaneNumber]);
+  const low = Math.floor(Math.min(...ys) - 2);
+  const high = Math.ceil(Math.max(...ys) + 2);
+  const end = percents[percents.length - 1];
+  const blue = "#0b5cad";
+  const orange = "#d9730d";
+  const limitText = `Limit ${engine.numberText(limit.limitPercent, 3)} %`;
+  chart?.destroy();
+  chart = new window.Chart($("blend-chart"), {
+    type: "scatter",
+    data: {
+      datasets: [
+        {
+          label: "Methane number",
+          data: points,
+          showLine: true,
+          borderColor: blue,
+          borderWidth: 2,
+          pointStyle: points.map((p) => (doubtful(p.status) ? "triangle" : "circle")),
+          pointRadius: points.map((p) => (doubtful(p.status) ? 5 : 2)),
+          pointBackgroundColor: points.map((p) => (doubtful(p.status) ? orange : blue)),
+          pointBorderColor: points.map((p) => (doubtful(p.status) ? orange : blue)),
+        },
+        {
+          label: "Doubtful (status 2 or more)",
+          data: [],
+          pointStyle: "triangle",
+          pointRadius: 5,
+          backgroundColor: orange,
+          borderColor: orange,
+        },
+        {
+          label: `Target ${engine.numberText(target)}`,
+          data: [{ x: 0, y: target }, { x: end, y: target }],
+          showLine: true,
+          borderColor: "#b3261e",
+          borderDash: [6, 4],
+          pointRadius: 0,
+        },
+        {
+          label: limitText,
+          data: [{ x: limit.limitPercent, y: low }, { x: limit.limitPercent, y: high }],
+          showLine: true,
+          borderColor: "#2e7d32",
+          borderWidth: 2,
+          borderDash: [3, 3],
+          pointRadius: 0,
+        },
+      ],
+    },
+    options: {
+      animation: false,
+      maintainAspectRatio: false,
+      scales: {
+        x: { min: 0, max: end, title: { display: true, text: `Admixture of ${name} [% of the blend]` } },
+        y: { min: low, max: high, title: { display: true, text: "Methane number" } },
+      },
+      plugins: {
+        legend: { labels: { usePointStyle: true } },
+        tooltip: {
+          callbacks: {
+            label: (item) => item.datasetIndex === 0
+              ? `${engine.numberText(item.raw.x)} %: ${engine.numberText(item.raw.y, 4)} (status ${item.raw.status})`
+              : item.dataset.label,
+          },
+        },
+      },
+    },
+  });
+  $("blend-points").querySelector("tbody").replaceChildren(...percents.map((x, i) => {
+    const tr = document.createElement("tr");
+    const cells = [engine.numberText(x, 3),
+      hasNumber(curve.status[i]) ? engine.numberText(curve.methaneNumber[i], 4) : "-",
+      String(curve.status[i])];
+    tr.append(...cells.map((cell) => {
+      const td = document.createElement("td");
+      td.textContent = cell;
+      return td;
+    }));
+    return tr;
+  }));
+}
+
+function run() {
+  if (!engine) return;
+  const mixed = admixture();
+  setError("blend-own-error", mixed.error ?? "");
+  const targetText = $("blend-target").value;
+  const target = targetText.trim() === ""
+    ? { error: "is empty: type the methane number to meet" }
+    : engine.readFigure(targetText);
+  setError("blend-target-error", target.error ? `The target '${targetText.trim()}' ${target.error}` : "");
+  if (!gas) {
+    clearOutputs("The blend starts from the gas above: type a composition whose Total lies within 99 to 101.");
+    return;
+  }
+  if (mixed.error || target.error) {
+    clearOutputs("Correct the marked field.");
+    return;
+  }
+  const raise = $("blend-question").value === "raise";
+  const limit = engine.blendLimit(gas, mixed, target.value, { raise });
+  if (limit.error) {
+    clearOutputs(`No blend: ${limit.error}.`);
+    return;
+  }
+  $("blend-limit").textContent = `${engine.numberText(limit.limitPercent, 3)} %`;
+  $("blend-mn").textContent = engine.numberText(limit.methaneNumber, 4);
+  $("blend-status").textContent = `${limit.status}: ${engine.statusRemarks(limit.status).join("; ")}`;
+  const notes = [KIND_TEXT[limit.kind]];
+  if (limit.doubtfulOnTheWay) {
+    notes.push("On the way to the limit the blend met doubtful results (status 2 or more).");
+  }
+  notes.push(`${limit.calculations} calculations.`);
+  $("blend-message").textContent = notes.filter((note) => note).join(" ");
+
+  const end = rangeEnd(limit);
+  const percents = Array.from({ length: POINTS }, (_, i) => Math.fround((end * i) / (POINTS - 1)));
+  const curve = engine.sweep(gas, mixed, percents);
+  draw(limit, curve, percents, target.value, mixed.name);
+}
+
+document.addEventListener("gas-change", (event) => {
+  gas = event.detail;
+  run();
+});
+for (const id of ["blend-admixture", "blend-question"]) $(id).addEventListener("change", run);
+for (const id of ["blend-own", "blend-target"]) $(id).addEventListener("input", run);
+$("blend-run").addEventListener("click", run);
+
+sharedEngine.then((loaded) => {
+  engine = loaded;
+  run();
+});

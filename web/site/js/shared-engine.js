@@ -1,0 +1,4 @@
+// The page's one engine, shared by its panels.
+import { loadEngine } from "./engine.js";
+
+export const sharedEngine = loadEngine();
