@@ -21,14 +21,25 @@ struct Digits {
 };
 
 // The fewest significant digits that read back to `value` (finite, not 0).
+// Reading back holds for every count from the fewest on, so the count is
+// found by bisection; nine digits always read back.
 Digits shortest_digits(float value) {
     char buffer[32];
-    for (int precision = 1;; ++precision) {
+    const auto reads_back = [&](int precision) {
         std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value || precision == 9) {
-            break; // nine digits always read back
+        return std::strtof(buffer, nullptr) == value;
+    };
+    int low = 1; // the fewest lie within low to high
+    int high = 9;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (reads_back(middle)) {
+            high = middle;
+        } else {
+            low = middle + 1;
         }
     }
+    reads_back(low);
     Digits found;
     const char* c = buffer;
     for (; *c != 'e'; ++c) {

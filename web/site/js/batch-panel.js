@@ -3,6 +3,8 @@
 const worker = new Worker(new URL("./batch-worker.js", import.meta.url), { type: "module" });
 
 const $ = (id) => document.getElementById(id);
+const PHASES = ["reading", "calculating", "writing"];
+const PHASE_NAMES = ["Reading", "Calculating", "Writing"];
 let downloadUrl = null;
 
 function showTable(header, rows, rowCount) {
@@ -53,11 +55,11 @@ function finish(data) {
 
 worker.onmessage = ({ data }) => {
   if (data.type === "progress") {
-    // Reading counts for the first half of the bar, calculating for the second.
+    // Reading, calculating and writing take a third of the bar each.
     const part = data.total > 0 ? data.done / data.total : 1;
-    $("batch-progress").value = data.phase === "reading" ? part / 2 : 0.5 + part / 2;
-    $("batch-message").textContent = `${data.phase === "reading" ? "Reading" : "Calculating"}: ` +
-      `${data.done} of ${data.total} rows`;
+    const phase = PHASES.indexOf(data.phase);
+    $("batch-progress").value = (phase + part) / PHASES.length;
+    $("batch-message").textContent = `${PHASE_NAMES[phase]}: ${data.done} of ${data.total} rows`;
   } else {
     finish(data);
   }

@@ -10,8 +10,8 @@ const CHUNK = 2000; // rows per call of the module, between progress reports
 
 // Returns { csv, header, rows, problems, counts } or { error } when the
 // header cannot be used. `rows` holds each row's cells for a table;
-// `onProgress(phase, done, total)` reports the reading and the calculating
-// ("reading" or "calculating") as they go.
+// `onProgress(phase, done, total)` reports the reading, the calculating
+// and the writing ("reading", "calculating", "writing") as they go.
 export function runBatch(engine, text, { unit = "volume", properties = false, onProgress } = {}) {
   const all = [...csvRows(text)];
   const headerIndex = all.findIndex((row) => row.shape !== "blank");
@@ -122,6 +122,7 @@ export function runBatch(engine, text, { unit = "volume", properties = false, on
     }
     lines.push(`${row.raw}${padding},${cells.map(csvField).join(",")}`);
     table.push([...row.fields, ...cells]);
+    if (r % 5000 === 4999) onProgress?.("writing", r + 1, rows.length);
   });
   return { csv: lines.join(lineEnd) + lineEnd, header: [...header.fields, ...names], rows: table,
            problems, counts };

@@ -57,9 +57,12 @@ export function* csvRows(text) {
         }
       }
       // Unquoted text, or whatever follows a closing quote, to the separator.
-      let tail = "";
-      while (i < n && text[i] !== "," && text[i] !== "\n") tail += text[i++];
-      field += tail.replace(/[ \t\r]+$/, "");
+      let stopAt = i;
+      while (stopAt < n && text[stopAt] !== "," && text[stopAt] !== "\n") ++stopAt;
+      let tailEnd = stopAt;
+      while (tailEnd > i && BLANKS.includes(text[tailEnd - 1])) --tailEnd;
+      field += text.slice(i, tailEnd);
+      i = stopAt;
       fields.push(field);
       if (shape === "open_quote" || i >= n || text[i] === "\n") break;
       ++i; // the comma

@@ -36,7 +36,8 @@ export class Engine {
     this.recordSlots = module._tervol_record_slots();
     this.figures = module._malloc(COMPONENT_COUNT * 4);
     this.record = module._malloc(this.recordSlots * 4);
-    this.text = module._malloc(TEXT_CAPACITY);
+    this.text = module._malloc(TEXT_CAPACITY); // texts out of the module
+    this.input = module._malloc(TEXT_CAPACITY); // texts into it
     this.value = module._malloc(4);
     this.remarkCache = new Map();
     // Column names of results ("mn", "mn_inert_free", "status", "warning")
@@ -169,7 +170,7 @@ export class Engine {
       const ok = m._tervol_read_figure(pointer, this.value, this.text, TEXT_CAPACITY) === 0;
       return ok ? { value: m.HEAPF32[this.value >> 2] } : { error: this.#getText() };
     } finally {
-      m._free(pointer);
+      this.#releaseText(pointer);
     }
   }
 
@@ -180,7 +181,7 @@ export class Engine {
     try {
       return this.module._tervol_component_index(pointer);
     } finally {
-      this.module._free(pointer);
+      this.#releaseText(pointer);
     }
   }
 
@@ -209,8 +210,12 @@ export class Engine {
 
   // The short text of the CSV column "warning"; empty for 0.
   shortWarning(status) {
-    this.module._tervol_short_warning(status, this.text, TEXT_CAPACITY);
-    return this.#getText();
+    const key = `warning ${status}`;
+    if (!this.remarkCache.has(key)) {
+      this.module._tervol_short_warning(status, this.text, TEXT_CAPACITY);
+      this.remarkCache.set(key, this.#getText());
+    }
+    return this.remarkCache.get(key);
   }
 
   // The methane number as the dialog shows it: "80", "78 ?" or "".
@@ -266,12 +271,25 @@ export class Engine {
     this.module.HEAPF32.set(figures, this.figures >> 2);
   }
 
+  // `text` with a terminating zero in the module's memory: in the input
+  // buffer when it fits (most texts are short figures), else allocated.
   #putText(text) {
-    const bytes = encoder.encode(String(text));
-    const pointer = this.module._malloc(bytes.length + 1);
-    this.module.HEAPU8.set(bytes, pointer);
-    this.module.HEAPU8[pointer + bytes.length] = 0;
+    const m = this.module;
+    const string = String(text);
+    if (string.length * 3 < TEXT_CAPACITY) {
+      const { written } = encoder.encodeInto(string, m.HEAPU8.subarray(this.input, this.input + TEXT_CAPACITY));
+      m.HEAPU8[this.input + written] = 0;
+      return this.input;
+    }
+    const bytes = encoder.encode(string);
+    const pointer = m._malloc(bytes.length + 1);
+    m.HEAPU8.set(bytes, pointer);
+    m.HEAPU8[pointer + bytes.length] = 0;
     return pointer;
+  }
+
+  #releaseText(pointer) {
+    if (pointer !== this.input) this.module._free(pointer);
   }
 
   #getText() {
