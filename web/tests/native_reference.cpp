@@ -122,6 +122,23 @@ std::string json_array(const Values& values, Convert convert) {
     return text + "]";
 }
 
+// The bit patterns of `values`, then (as "shortest" and "fixed4") their
+// shortest texts and their texts with four decimals.
+std::string number_texts_json(const std::vector<float>& values) {
+    std::string json = json_array(values, [](float v) { return std::to_string(bits(v)); });
+    json += ",\"shortest\":" + json_array(values, [](float v) {
+        std::string text;
+        tervol::append_shortest(text, v);
+        return quoted(text);
+    });
+    json += ",\"fixed4\":" + json_array(values, [](float v) {
+        std::string text;
+        tervol::append_fixed(text, v, 4);
+        return quoted(text);
+    });
+    return json;
+}
+
 // A decimal text as people type it, with 0 to 8 decimals, sometimes with an
 // exponent.
 std::string typed_text(Draw& draw) {
@@ -171,17 +188,7 @@ int main(int argc, char** argv) {
         line += ",\"figures\":" + json_array(figures, [](float v) { return std::to_string(bits(v)); });
         line += ",\"record\":" + json_array(record, [](std::int32_t v) { return std::to_string(v); });
         line += ",\"display\":" + quoted(tervol::dialog_display(r.methane_number, r.status));
-        line += ",\"printed\":" + json_array(printed, [](float v) { return std::to_string(bits(v)); });
-        line += ",\"shortest\":" + json_array(printed, [](float v) {
-            std::string text;
-            tervol::append_shortest(text, v);
-            return quoted(text);
-        });
-        line += ",\"fixed4\":" + json_array(printed, [](float v) {
-            std::string text;
-            tervol::append_fixed(text, v, 4);
-            return quoted(text);
-        });
+        line += ",\"printed\":" + number_texts_json(printed);
         line += ",\"typed\":" + json_array(typed, quoted);
         // Every 25th gas when usable: a hydrogen limit, the biogas that raises it
         // to 90, and the hydrogen blend from 0 to 50 %.
@@ -218,18 +225,7 @@ int main(int argc, char** argv) {
                                       3.40282347e38f, -3.40282347e38f, 16777216.0f, 16777217.0f,
                                       1.5e10f, 123456.79f, 0.1f, 79.03125f, 0.03125f, 1.0e21f,
                                       -318493504.0f, 9.999999e-5f};
-    std::string line = "{\"edges\":" + json_array(edges, [](float v) { return std::to_string(bits(v)); });
-    line += ",\"shortest\":" + json_array(edges, [](float v) {
-        std::string text;
-        tervol::append_shortest(text, v);
-        return quoted(text);
-    });
-    line += ",\"fixed4\":" + json_array(edges, [](float v) {
-        std::string text;
-        tervol::append_fixed(text, v, 4);
-        return quoted(text);
-    });
-    line += "}\n";
+    const std::string line = "{\"edges\":" + number_texts_json(edges) + "}\n";
     std::fputs(line.c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
