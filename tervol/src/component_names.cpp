@@ -1,5 +1,7 @@
 #include "tervol/component_names.hpp"
 
+#include "text_blanks.hpp"
+
 #include <cstddef>
 
 namespace tervol {
@@ -8,20 +10,6 @@ namespace {
 
 constexpr char ascii_upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-constexpr bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view trim_blanks(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && is_blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) {

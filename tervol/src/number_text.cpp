@@ -1,26 +1,9 @@
 #include "tervol/number_text.hpp"
 
 #include "float_text.hpp"
+#include "text_blanks.hpp"
 
 namespace tervol {
-
-namespace {
-
-constexpr bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-constexpr std::string_view trim_blanks(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && is_blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-} // namespace
 
 ReadNumber read_number(std::string_view text) {
     text = trim_blanks(text);
