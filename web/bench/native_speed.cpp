@@ -47,8 +47,11 @@ int main(int argc, char** argv) {
             checksum += tervol::calculate(gas).methane_number; // keeps the work
         }
     }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%.1f %g\n", elapsed.count() / (static_cast<double>(repeats) * static_cast<double>(gases.size())),
+    const std::chrono::duration<double, std::nano> elapsed =
+        std::chrono::steady_clock::now() - start;
+    std::printf("%.1f %g\n",
+                elapsed.count() /
+                    (static_cast<double>(repeats) * static_cast<double>(gases.size())),
                 static_cast<double>(checksum));
     return 0;
 }

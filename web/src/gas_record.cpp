@@ -79,9 +79,9 @@ std::size_t write_record(const GasOutcome& outcome, std::int32_t* record) {
     out.put(r.spread);
 
     const tervol::GasProperties& p = r.properties;
-    for (float value : {p.heating_value, p.air_requirement, p.density, p.real_gas_factor,
-                        p.gas_constant, p.isentropic_exponent, p.volumetric_heating_value,
-                        p.volumetric_air_requirement}) {
+    for (float value :
+         {p.heating_value, p.air_requirement, p.density, p.real_gas_factor, p.gas_constant,
+          p.isentropic_exponent, p.volumetric_heating_value, p.volumetric_air_requirement}) {
         out.put(value);
     }
 

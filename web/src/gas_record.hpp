@@ -28,8 +28,7 @@ GasOutcome evaluate(const tervol::Composition& figures, tervol::Unit unit);
 
 // The gas in volume percent scaled to 100, for blends; none when its total
 // lies outside 99 to 101.
-std::optional<tervol::Composition> blend_gas(const tervol::Composition& figures,
-                                             tervol::Unit unit);
+std::optional<tervol::Composition> blend_gas(const tervol::Composition& figures, tervol::Unit unit);
 
 // The blend limit of `base` with `admixture` (both prepared by blend_gas):
 // how much admixture before the methane number falls below `target`, or

@@ -149,8 +149,8 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_calculate_many(const float* figures, st
 
 // Name `index` of the result columns (`list` 0: mn, mn_inert_free, status,
 // warning) or of the property columns (`list` 1); -1 past the end.
-EMSCRIPTEN_KEEPALIVE std::int32_t tervol_column_name(std::int32_t list, std::int32_t index, char* out,
-                                                     std::int32_t capacity) {
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_column_name(std::int32_t list, std::int32_t index,
+                                                     char* out, std::int32_t capacity) {
     const auto at = [&](const auto& names, auto name_of) -> std::int32_t {
         if (index < 0 || static_cast<std::size_t>(index) >= names.size()) {
             return -1;

@@ -35,9 +35,11 @@ class Draw {
     std::mt19937_64 engine_;
 };
 
+// clang-format off
 enum Slot : int {
     CO = 0, C4H6, C4H8, C2H4, C3H6, H2S, H2, C3H8, C2H6, C4H10, CH4, CxHy, C5H12, N2, CO2, O2, H2O
 };
+// clang-format on
 
 // Shares of a few gas families, before scaling to their total.
 std::array<double, 17> family_shares(Draw& draw) {
@@ -92,7 +94,9 @@ Composition generate_figures(Draw& draw) {
     }
     // Mostly 100; some within the accepted band, some outside it.
     const double pick = draw.uniform();
-    const double total = pick < 0.8 ? 100.0 : pick < 0.95 ? draw.between(99, 101) : draw.between(80, 120);
+    const double total = pick < 0.8    ? 100.0
+                         : pick < 0.95 ? draw.between(99, 101)
+                                       : draw.between(80, 120);
     Composition figures{};
     for (std::size_t s = 0; s < figures.size(); ++s) {
         figures[s] = sum > 0.0 ? static_cast<float>(share[s] / sum * total) : 0.0f;
@@ -127,15 +131,15 @@ std::string json_array(const Values& values, Convert convert) {
 std::string number_texts_json(const std::vector<float>& values) {
     std::string json = json_array(values, [](float v) { return std::to_string(bits(v)); });
     json += ",\"shortest\":" + json_array(values, [](float v) {
-        std::string text;
-        tervol::append_shortest(text, v);
-        return quoted(text);
-    });
+                std::string text;
+                tervol::append_shortest(text, v);
+                return quoted(text);
+            });
     json += ",\"fixed4\":" + json_array(values, [](float v) {
-        std::string text;
-        tervol::append_fixed(text, v, 4);
-        return quoted(text);
-    });
+                std::string text;
+                tervol::append_fixed(text, v, 4);
+                return quoted(text);
+            });
     return json;
 }
 
@@ -170,11 +174,16 @@ int main(int argc, char** argv) {
         const tervol::Result& r = outcome.result;
 
         // Shortest texts of the values the page prints, and four decimals.
-        std::vector<float> printed = {outcome.entry_total, r.methane_number,
-                                      r.methane_number_inert_free, r.lambda1_methane_number,
-                                      r.spread, r.properties.heating_value,
-                                      r.properties.air_requirement, r.properties.density,
-                                      r.properties.real_gas_factor, r.properties.gas_constant,
+        std::vector<float> printed = {outcome.entry_total,
+                                      r.methane_number,
+                                      r.methane_number_inert_free,
+                                      r.lambda1_methane_number,
+                                      r.spread,
+                                      r.properties.heating_value,
+                                      r.properties.air_requirement,
+                                      r.properties.density,
+                                      r.properties.real_gas_factor,
+                                      r.properties.gas_constant,
                                       r.properties.isentropic_exponent};
         printed.insert(printed.end(), outcome.composition.begin(), outcome.composition.end());
         std::vector<std::string> typed;
@@ -185,8 +194,10 @@ int main(int argc, char** argv) {
         }
 
         std::string line = "{\"unit\":" + std::to_string(unit);
-        line += ",\"figures\":" + json_array(figures, [](float v) { return std::to_string(bits(v)); });
-        line += ",\"record\":" + json_array(record, [](std::int32_t v) { return std::to_string(v); });
+        line +=
+            ",\"figures\":" + json_array(figures, [](float v) { return std::to_string(bits(v)); });
+        line +=
+            ",\"record\":" + json_array(record, [](std::int32_t v) { return std::to_string(v); });
         line += ",\"display\":" + quoted(tervol::dialog_display(r.methane_number, r.status));
         line += ",\"printed\":" + number_texts_json(printed);
         line += ",\"typed\":" + json_array(typed, quoted);
@@ -213,18 +224,32 @@ int main(int argc, char** argv) {
             }
             const auto curve = tervol::sweep(*base, hydrogen, percents);
             line += ",\"hydrogen_sweep\":" + json_array(curve, [](const tervol::Result& point) {
-                return "[" + std::to_string(point.status) + "," + std::to_string(bits(point.methane_number)) + "]";
-            });
+                        return "[" + std::to_string(point.status) + "," +
+                               std::to_string(bits(point.methane_number)) + "]";
+                    });
         }
         line += ",\"read\":" + json_array(read, [](std::uint32_t v) { return std::to_string(v); });
         line += "}\n";
         std::fputs(line.c_str(), stdout);
     }
     // Last line: number texts of values at the ends of the range.
-    const std::vector<float> edges = {0.0f, -0.0f, 1.0e-7f, 1.0e-45f, 1.17549435e-38f,
-                                      3.40282347e38f, -3.40282347e38f, 16777216.0f, 16777217.0f,
-                                      1.5e10f, 123456.79f, 0.1f, 79.03125f, 0.03125f, 1.0e21f,
-                                      -318493504.0f, 9.999999e-5f};
+    const std::vector<float> edges = {0.0f,
+                                      -0.0f,
+                                      1.0e-7f,
+                                      1.0e-45f,
+                                      1.17549435e-38f,
+                                      3.40282347e38f,
+                                      -3.40282347e38f,
+                                      16777216.0f,
+                                      16777217.0f,
+                                      1.5e10f,
+                                      123456.79f,
+                                      0.1f,
+                                      79.03125f,
+                                      0.03125f,
+                                      1.0e21f,
+                                      -318493504.0f,
+                                      9.999999e-5f};
     const std::string line = "{\"edges\":" + number_texts_json(edges) + "}\n";
     std::fputs(line.c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
