@@ -5,10 +5,10 @@
 #include "component_arguments.hpp"
 #include "exit_codes.hpp"
 #include "gas_evaluation.hpp"
-#include "tervol/number_text.hpp"
 #include "row_writer.hpp"
 
 #include "tervol/blend.hpp"
+#include "tervol/number_text.hpp"
 #include "tervol/result_columns.hpp"
 #include "tervol/status_text.hpp"
 

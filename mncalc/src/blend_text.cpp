@@ -1,8 +1,8 @@
 #include "blend_text.hpp"
 
 #include "gas_report_text.hpp"
-#include "tervol/number_text.hpp"
 
+#include "tervol/number_text.hpp"
 #include "tervol/status_text.hpp"
 
 namespace mncalc {
