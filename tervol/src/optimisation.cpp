@@ -6,13 +6,13 @@
 // number, G = directional slope, dev/rel = deviation from the mean and
 // relative to the mean absolute deviation D.
 #include "core_state.hpp"
+#include "float_bits.hpp"
 #include "optimisation_formulas.hpp"
 #include "polynomial.hpp"
 #include "precision.hpp"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -58,8 +58,7 @@ struct Memo {
 };
 
 std::array<std::uint32_t, 4> amount_bits(const std::array<float, 4>& amount) {
-    return {0u, std::bit_cast<std::uint32_t>(amount[1]), std::bit_cast<std::uint32_t>(amount[2]),
-            std::bit_cast<std::uint32_t>(amount[3])};
+    return {0u, float_bits(amount[1]), float_bits(amount[2]), float_bits(amount[3])};
 }
 
 void keep_polynomial(CoreState& s, int g, const PolynomialValue& v) {
@@ -189,8 +188,8 @@ float evaluate_groups(CoreState& s, Memo& memo) {
                 memo.clipping_change[g] = s.amount_change[g];
                 const auto& mL = s.lower_margin[g];
                 const auto& mH = s.upper_margin[g];
-                memo.out_of_range[g] = (mL[1] > 0.0f) | (mL[2] > 0.0f) | (mL[3] > 0.0f) |
-                                       (mH[1] < 0.0f) | (mH[2] < 0.0f) | (mH[3] < 0.0f);
+                memo.out_of_range[g] = mL[1] > 0.0f || mL[2] > 0.0f || mL[3] > 0.0f ||
+                                       mH[1] < 0.0f || mH[2] < 0.0f || mH[3] < 0.0f;
             }
         }
         memo.any_clipped |= memo.clipped[g];
