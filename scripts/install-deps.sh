@@ -18,6 +18,12 @@ PACKAGES="
   valgrind
   emscripten chromium
 "
+# npm installs the web page's packages: Debian's own package, unless the
+# installed nodejs brings it along (as NodeSource's does, which conflicts
+# with Debian's npm).
+if ! command -v npm >/dev/null 2>&1; then
+  PACKAGES="$PACKAGES npm"
+fi
 
 # The web page's JavaScript packages (chart library, browser driver), pinned
 # by web/package-lock.json; reinstalled only when the lock file changed.
