@@ -89,9 +89,64 @@ const PolynomialValue& pure_component_value(int g, int k) {
     return table[g][k];
 }
 
-// Brings the position shares of group g into its share bounds, recording
-// the amount corrections and narrowing the other positions' margins. Returns
-// whether a share was out of its bounds (an amount correction was recorded).
+// The two positions other than k, ascending.
+template <int k> constexpr std::array<int, 2> other_positions() {
+    if constexpr (k == 1) {
+        return {2, 3};
+    } else if constexpr (k == 2) {
+        return {1, 3};
+    } else {
+        return {1, 2};
+    }
+}
+
+// Brings the share of position k of a group into its bounds, recording the
+// amount corrections and narrowing the other positions' margins. Returns
+// whether the share was out of its bounds (an amount correction was recorded).
+template <int k>
+bool clip_position(std::array<float, 4>& p, std::array<float, 4>& mL, std::array<float, 4>& mH,
+                   std::array<float, 4>& d, const std::array<float, 4>& L,
+                   const std::array<float, 4>& H, float share) {
+    constexpr auto others = other_positions<k>();
+    bool clipped = false;
+    const float below = L[k] - p[k];
+    const float above = H[k] - p[k];
+    if (below > 0.0f) {
+        clipped = true;
+        d[k] = store(wide(share) * below * 0.01f);
+        p[k] = L[k];
+        for (const int j : others) {
+            const float give_up = store(wide(p[j]) / (100.0 - wide(p[k])) * below);
+            const float r = MZDAMP(p[j], give_up);
+            mH[j] = std::min(mH[j], std::max(-(r * give_up), mL[j] + 1.0f));
+            d[j] = store(wide(mH[j]) * share * 0.01f);
+        }
+    } else {
+        const float room = !(L[k] > 0.0f) ? 100.0f : store((wide(p[k]) / L[k] - 1.0) * 100.0);
+        for (const int j : others) {
+            mH[j] = std::min(mH[j], std::max(room, mL[j]));
+        }
+    }
+    if (above < 0.0f) {
+        clipped = true;
+        d[k] = store(wide(share) * above * 0.01f);
+        p[k] = H[k];
+        for (const int j : others) {
+            const float take = store(wide(p[j]) / (100.0 - wide(p[k])) * above);
+            mL[j] = std::max(mL[j], std::min(-take, mH[j] - 1.0f));
+            d[j] = store(wide(mL[j]) * share * 0.01f);
+        }
+    } else {
+        const float room = store((wide(p[k]) / H[k] - 1.0) * 100.0);
+        for (const int j : others) {
+            mL[j] = std::max(mL[j], std::min(room, mH[j]));
+        }
+    }
+    return clipped;
+}
+
+// Brings the position shares of group g into its share bounds, position by
+// position. Returns whether a share was out of its bounds.
 bool clip_to_range(CoreState& s, int g) {
     auto& p = s.position_share[g];
     auto& mL = s.lower_margin[g];
@@ -99,55 +154,17 @@ bool clip_to_range(CoreState& s, int g) {
     auto& d = s.amount_change[g];
     const auto& L = s.lower_bound[g];
     const auto& H = s.upper_bound[g];
+    const auto& range = s.has_range[g];
     const float share = s.group_share[g];
     bool clipped = false;
-    for (int k = 1; k <= 3; ++k) {
-        if (!s.has_range[g][k]) {
-            continue;
-        }
-        const float below = L[k] - p[k];
-        const float above = H[k] - p[k];
-        if (below > 0.0f) {
-            clipped = true;
-            d[k] = store(wide(share) * below * 0.01f);
-            p[k] = L[k];
-            for (int j = 1; j <= 3; ++j) {
-                if (j == k) {
-                    continue;
-                }
-                const float give_up = store(wide(p[j]) / (100.0 - wide(p[k])) * below);
-                const float r = MZDAMP(p[j], give_up);
-                mH[j] = std::min(mH[j], std::max(-(r * give_up), mL[j] + 1.0f));
-                d[j] = store(wide(mH[j]) * share * 0.01f);
-            }
-        } else {
-            const float room = !(L[k] > 0.0f) ? 100.0f : store((wide(p[k]) / L[k] - 1.0) * 100.0);
-            for (int j = 1; j <= 3; ++j) {
-                if (j != k) {
-                    mH[j] = std::min(mH[j], std::max(room, mL[j]));
-                }
-            }
-        }
-        if (above < 0.0f) {
-            clipped = true;
-            d[k] = store(wide(share) * above * 0.01f);
-            p[k] = H[k];
-            for (int j = 1; j <= 3; ++j) {
-                if (j == k) {
-                    continue;
-                }
-                const float take = store(wide(p[j]) / (100.0 - wide(p[k])) * above);
-                mL[j] = std::max(mL[j], std::min(-take, mH[j] - 1.0f));
-                d[j] = store(wide(mL[j]) * share * 0.01f);
-            }
-        } else {
-            const float room = store((wide(p[k]) / H[k] - 1.0) * 100.0);
-            for (int j = 1; j <= 3; ++j) {
-                if (j != k) {
-                    mL[j] = std::max(mL[j], std::min(room, mH[j]));
-                }
-            }
-        }
+    if (range[1]) {
+        clipped = clip_position<1>(p, mL, mH, d, L, H, share);
+    }
+    if (range[2]) {
+        clipped = clip_position<2>(p, mL, mH, d, L, H, share) || clipped;
+    }
+    if (range[3]) {
+        clipped = clip_position<3>(p, mL, mH, d, L, H, share) || clipped;
     }
     return clipped;
 }
