@@ -591,8 +591,26 @@ bool reintroduce(CoreState& s, int c, const Statistics& st) {
 
 enum class Balance { update, abandon };
 
-// Step 6.4: scale the changes of component c so that they add up to 0.
-Balance balance(CoreState& s, int c, int iteration) {
+// How the balancing scales the changes of a component: the changes of one
+// sign (negatives: those not above 0, else those not below 0), except the
+// excluded group's, are multiplied by the factor. The update applies it.
+struct Scaling {
+    bool active = false;
+    bool negatives = false;
+    float factor = 1.0f;
+    int excluded = 0;
+
+    float applied(int g, float d) const {
+        if (active && g != excluded && (negatives ? d <= 0.0f : d >= 0.0f)) {
+            return d * factor;
+        }
+        return d;
+    }
+};
+
+// Step 6.4: scale the changes of component c so that they add up to 0. The
+// scaling itself is left to the update.
+Balance balance(CoreState& s, int c, int iteration, Scaling& scaling) {
     const int n = s.group_count[c];
     const auto& list = s.group_list[c];
     auto change = [&](int i) -> float& { return s.amount_change[list[i]][s.list_position[c][i]]; };
@@ -612,14 +630,10 @@ Balance balance(CoreState& s, int c, int iteration) {
     int excluded = 0;
 
     auto scale = [&](bool negatives) {
-        const float factor = store(1.0 - sum / (negatives ? neg : pos));
-        for (int i = 0; i < n; ++i) {
-            const int g = list[i];
-            float& d = change(i);
-            if (g != excluded && (negatives ? d <= 0.0f : d >= 0.0f)) {
-                d = d * factor;
-            }
-        }
+        scaling.active = true;
+        scaling.negatives = negatives;
+        scaling.factor = store(1.0 - sum / (negatives ? neg : pos));
+        scaling.excluded = excluded;
         return Balance::update;
     };
 
@@ -668,12 +682,6 @@ Balance balance(CoreState& s, int c, int iteration) {
     return Balance::abandon;
 }
 
-void abandon(CoreState& s, int c) {
-    for (int i = 0; i < s.group_count[c]; ++i) {
-        s.amount_change[s.group_list[c][i]][s.list_position[c][i]] = 0.0f;
-    }
-}
-
 // Whether component c has an entry that the re-introduction looks at: one
 // it has left (amount not above 0) and not yet given up (zeroed at most 20
 // times).
@@ -688,14 +696,15 @@ bool has_empty_entry(const CoreState& s, int c) {
     return false;
 }
 
-// Step 6.5: apply the changes; returns the new change measure.
-float update(CoreState& s, Memo& memo, int c, float change_measure) {
+// Step 6.5: apply the changes, scaled as the balancing says; returns the new
+// change measure.
+float update(CoreState& s, Memo& memo, int c, const Scaling& scaling, float change_measure) {
     s.smallest_amount[c] = 100.0f;
     bool empty_entry = false;
     for (int i = 0; i < s.group_count[c]; ++i) {
         const int g = s.group_list[c][i];
         const int k = s.list_position[c][i];
-        const float d = s.amount_change[g][k];
+        const float d = scaling.applied(g, s.amount_change[g][k]);
         const float share = s.group_share[g];
         float& X = s.amount[g][k];
         X = X + d;
@@ -754,12 +763,14 @@ void optimise(CoreState& s, IterationObserver* observer) {
             if (!newton_steps(s, memo, c)) {
                 continue;
             }
+            Scaling scaling;
             if ((memo.has_empty_entry[c] && !reintroduce(s, c, st)) ||
-                balance(s, c, iteration) == Balance::abandon) {
-                abandon(s, c);
+                balance(s, c, iteration, scaling) == Balance::abandon) {
+                // Its amounts stay. Its changes are not read again: the next
+                // iteration sets every group's changes anew.
                 continue;
             }
-            change_measure = update(s, memo, c, change_measure);
+            change_measure = update(s, memo, c, scaling, change_measure);
         }
 
         s.iterations = iteration;
