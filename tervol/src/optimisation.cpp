@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -53,8 +54,9 @@ struct Memo {
     // How close to its upper bound a component's share may come before it is
     // held back; fixed for the whole optimisation.
     PerComponent<float> gamma{};
-    // The component has an entry that the re-introduction looks at.
-    PerComponent<bool> has_empty_entry{};
+    // The entries of the component's list that the re-introduction looks at
+    // (bit i for entry i).
+    PerComponent<std::uint16_t> empty_entries{};
 };
 
 std::array<std::uint32_t, 4> amount_bits(const std::array<float, 4>& amount) {
@@ -446,12 +448,6 @@ void slopes_and_relative_deviations(CoreState& s, float mad) {
         s.largest_curvature[c] = largest_curvature;
         s.step_factor_pending[c] = true;
     }
-    if (deviations) {
-        for (int i = 0; i < s.participating_count; ++i) {
-            const int g = s.participating[i];
-            s.improvement[g] = s.improvement[g] * 0.01f;
-        }
-    }
 }
 
 // Step 6.2: Newton step of component c in each of its groups. Returns false
@@ -496,7 +492,8 @@ bool newton_steps(CoreState& s, const Memo& memo, int c) {
         }
         float beta = std::min(rel, 1.0f);
         const bool near_upper = wide(G) * dev < 0.0 && wide(p) >= wide(H) - gamma;
-        if (near_upper || s.improvement[g] <= 0.01f) {
+        // The potential is a hundredth of the sum of |slope| * room.
+        if (near_upper || s.improvement[g] * 0.01f <= 0.01f) {
             beta = tenth_power(beta);
             step = store((1.0 - wide(beta)) * step - (wide(p) - L) * beta);
             if (rel >= s.reference_deviation[c]) {
@@ -546,15 +543,13 @@ bool newton_steps(CoreState& s, const Memo& memo, int c) {
 
 // Step 6.3: a component that has left a group may re-enter it. Returns false
 // when the component is abandoned for this iteration.
-bool reintroduce(CoreState& s, int c, const Statistics& st) {
-    const int n = s.group_count[c];
-    int active = n;
-    for (int i = 0; i < n; ++i) {
+// Only the entries it looks at are visited, in list order.
+bool reintroduce(CoreState& s, int c, unsigned entries, const Statistics& st) {
+    int active = s.group_count[c];
+    for (; entries != 0; entries &= entries - 1) {
+        const int i = std::countr_zero(entries);
         const int g = s.group_list[c][i];
         const int k = s.list_position[c][i];
-        if (!(s.zero_count[g][k] <= 20 && !(s.amount[g][k] > 0.0f))) {
-            continue;
-        }
         const int lead = s.lead_group[c];
         const int lead_k = position_of(c, lead);
         float& d = s.amount_change[g][k];
@@ -682,25 +677,31 @@ Balance balance(CoreState& s, int c, int iteration, Scaling& scaling) {
     return Balance::abandon;
 }
 
-// Whether component c has an entry that the re-introduction looks at: one
-// it has left (amount not above 0) and not yet given up (zeroed at most 20
-// times).
-bool has_empty_entry(const CoreState& s, int c) {
+// Whether the re-introduction looks at an entry: one the component has left
+// (amount not above 0) and not yet given up (zeroed at most 20 times).
+bool is_empty_entry(int zero_count, float amount) {
+    return zero_count <= 20 && !(amount > 0.0f);
+}
+
+// The entries of component c that the re-introduction looks at (bit i for
+// entry i of the list).
+std::uint16_t empty_entries(const CoreState& s, int c) {
+    std::uint16_t entries = 0;
     for (int i = 0; i < s.group_count[c]; ++i) {
         const int g = s.group_list[c][i];
         const int k = s.list_position[c][i];
-        if (s.zero_count[g][k] <= 20 && !(s.amount[g][k] > 0.0f)) {
-            return true;
+        if (is_empty_entry(s.zero_count[g][k], s.amount[g][k])) {
+            entries = static_cast<std::uint16_t>(entries | 1u << i);
         }
     }
-    return false;
+    return entries;
 }
 
 // Step 6.5: apply the changes, scaled as the balancing says; returns the new
 // change measure.
 float update(CoreState& s, Memo& memo, int c, const Scaling& scaling, float change_measure) {
     s.smallest_amount[c] = 100.0f;
-    bool empty_entry = false;
+    unsigned entries = 0;
     for (int i = 0; i < s.group_count[c]; ++i) {
         const int g = s.group_list[c][i];
         const int k = s.list_position[c][i];
@@ -720,11 +721,13 @@ float update(CoreState& s, Memo& memo, int c, const Scaling& scaling, float chan
                 s.smallest_amount[c] = std::min(s.smallest_amount[c], above_bound);
             }
         }
-        empty_entry |= s.zero_count[g][k] <= 20 && !(X > 0.0f);
+        if (is_empty_entry(s.zero_count[g][k], X)) {
+            entries |= 1u << i;
+        }
         change_measure =
             store(wide(change_measure) + std::fabs(wide(d)) / (wide(share) + 0.00001f));
     }
-    memo.has_empty_entry[c] = empty_entry;
+    memo.empty_entries[c] = static_cast<std::uint16_t>(entries);
     return change_measure;
 }
 
@@ -735,7 +738,7 @@ void optimise(CoreState& s, IterationObserver* observer) {
     for (int ci = 0; ci < s.grouped_count; ++ci) {
         const int c = s.grouped[ci];
         memo.gamma[c] = std::min(store((100.0 - wide(s.target_share[c])) * 0.1f), 1.0f);
-        memo.has_empty_entry[c] = has_empty_entry(s, c);
+        memo.empty_entries[c] = empty_entries(s, c);
     }
     for (int iteration = 1;; ++iteration) {
         const float weighted = evaluate_groups(s, memo);
@@ -764,7 +767,7 @@ void optimise(CoreState& s, IterationObserver* observer) {
                 continue;
             }
             Scaling scaling;
-            if ((memo.has_empty_entry[c] && !reintroduce(s, c, st)) ||
+            if ((memo.empty_entries[c] != 0 && !reintroduce(s, c, memo.empty_entries[c], st)) ||
                 balance(s, c, iteration, scaling) == Balance::abandon) {
                 // Its amounts stay. Its changes are not read again: the next
                 // iteration sets every group's changes anew.
