@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace tervol {
 
@@ -88,6 +89,7 @@ Uncertainty uncertainty(const Composition& composition, const Composition& stand
     found.standard_deviation = statistics.standard_deviation;
     found.p2_5 = statistics.p2_5;
     found.p97_5 = statistics.p97_5;
+    found.methane_numbers = std::move(methane_numbers); // sorted by sample_statistics
     if (found.samples > 0) {
         const auto all = static_cast<double>(found.samples);
         found.status_changed_percent = store(100.0 * static_cast<double>(status_changed) / all);

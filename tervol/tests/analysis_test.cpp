@@ -131,6 +131,7 @@ TEST(Uncertainty, SameSeedSameBitsWhateverTheJobs) {
                         {one.p97_5, three.p97_5}}) {
         EXPECT_TRUE(same_bits(a, b)) << a << " " << b;
     }
+    EXPECT_EQ(one.methane_numbers, three.methane_numbers);
     EXPECT_EQ(one.valid_samples, 333u);
     EXPECT_GT(one.standard_deviation, 0.0f);
     options.seed = 2;
@@ -211,11 +212,18 @@ TEST(Uncertainty, SharesOfChangedAndInvalidStatusesAndProgress) {
     const auto co2 = tervol::uncertainty(sour, u_co2, options);
     EXPECT_EQ(co2.invalid_percent, 100.0f * (200 - co2.valid_samples) / 200.0f);
     EXPECT_GT(co2.invalid_percent, 0.0f);
+    // The valid samples' methane numbers come back ascending, the quantiles
+    // among them.
+    ASSERT_EQ(co2.methane_numbers.size(), co2.valid_samples);
+    EXPECT_TRUE(std::is_sorted(co2.methane_numbers.begin(), co2.methane_numbers.end()));
+    EXPECT_LE(co2.methane_numbers.front(), co2.p2_5);
+    EXPECT_GE(co2.methane_numbers.back(), co2.p97_5);
 
     // Nothing to draw from: no samples, no numbers.
     options.samples = 0;
     const auto none = tervol::uncertainty(pipeline_gas, u, options);
     EXPECT_EQ(none.valid_samples, 0u);
+    EXPECT_TRUE(none.methane_numbers.empty());
     EXPECT_TRUE(std::isnan(none.mean));
     EXPECT_TRUE(std::isnan(none.standard_deviation));
 }

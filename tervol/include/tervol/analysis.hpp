@@ -84,6 +84,8 @@ struct Uncertainty {
     // valid methane number.
     float status_changed_percent = 0.0f;
     float invalid_percent = 0.0f;
+    // The valid samples' methane numbers, ascending (for a histogram).
+    std::vector<float> methane_numbers;
 };
 
 // Monte Carlo propagation of the composition's standard uncertainties
