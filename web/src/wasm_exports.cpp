@@ -3,6 +3,7 @@
 // and passes their addresses. Nothing here keeps state between calls.
 #include "gas_record.hpp"
 
+#include "tervol/analysis.hpp"
 #include "tervol/blend.hpp"
 #include "tervol/component_names.hpp"
 #include "tervol/methane_number_display.hpp"
@@ -77,6 +78,14 @@ std::int32_t prepare_blend(const float* base, std::int32_t base_unit, const floa
     admixture_gas = *admixture_prepared;
     return 0;
 }
+
+// Tells the page's engine how far an uncertainty estimate has come, through
+// its onUncertaintyProgress(done, total) when it set one.
+EM_JS(void, report_uncertainty_progress, (double done, double total), {
+    if (Module["onUncertaintyProgress"]) {
+        Module["onUncertaintyProgress"](done, total);
+    }
+});
 
 } // namespace
 
@@ -301,6 +310,85 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_number_text(float value, std::int32_t d
         tervol::append_fixed(text, value, std::min<std::int32_t>(decimals, 20));
     }
     return copy_text(text, out, capacity);
+}
+
+// The sensitivity of one gas (17 figures in `unit`, scaled to 100 first) to
+// each component present: half-width `step_percent` of the central
+// difference, or the library's own when not above 0. Writes `numbers`
+// [methane number of the gas, then per component: percent, methane number
+// per percentage point, half-width used] and `codes` [status of the gas,
+// then per component: slot (1 to 17), status changes (0/1), defined (0/1)],
+// room for 17 components. Returns the number of components, or -1 for an
+// unknown unit.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_sensitivity(const float* figures, std::int32_t unit,
+                                                     float step_percent, float* numbers,
+                                                     std::int32_t* codes) {
+    const auto known = unit_of(unit);
+    if (!known) {
+        return -1;
+    }
+    tervol::SensitivityOptions options;
+    options.unit = *known;
+    if (step_percent > 0.0f) {
+        options.step_percent = step_percent;
+    }
+    const tervol::Sensitivity found = tervol::sensitivity(composition_at(figures), options);
+    *numbers++ = found.result.methane_number;
+    *codes++ = found.result.status;
+    for (const tervol::ComponentSensitivity& component : found.components) {
+        *numbers++ = component.percent;
+        *numbers++ = component.methane_number_per_point;
+        *numbers++ = component.step_percent;
+        *codes++ = component.slot;
+        *codes++ = component.status_changes ? 1 : 0;
+        *codes++ = component.defined ? 1 : 0;
+    }
+    return static_cast<std::int32_t>(found.components.size());
+}
+
+// The Monte Carlo spread of the methane number of one gas (17 figures in
+// `unit`) whose components have the standard uncertainties `uncertainties`
+// (17, percentage points in `unit`): `samples` draws from the generator
+// seeded with `seed` (a whole number from 0 to 2^53). Writes `numbers`
+// [methane number of the gas, mean, standard deviation, 2.5 % and 97.5 %
+// quantiles, status changed %, no valid methane number %], `codes` [status
+// of the gas, valid samples] and the valid samples' methane numbers,
+// ascending, into `sample_numbers` (room for `samples`). Returns 0, -1 for
+// an unknown unit or a negative number of samples, -2 for a seed that is no
+// such whole number.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_uncertainty(const float* figures,
+                                                     const float* uncertainties, std::int32_t unit,
+                                                     std::int32_t samples, double seed,
+                                                     float* numbers, std::int32_t* codes,
+                                                     float* sample_numbers) {
+    const auto known = unit_of(unit);
+    if (!known || samples < 0) {
+        return -1;
+    }
+    if (!(seed >= 0.0 && seed <= 0x1.0p53 && std::floor(seed) == seed)) {
+        return -2;
+    }
+    tervol::UncertaintyOptions options;
+    options.unit = *known;
+    options.samples = static_cast<std::size_t>(samples);
+    options.seed = static_cast<std::uint64_t>(seed);
+    options.progress = [](std::size_t done, std::size_t total) {
+        report_uncertainty_progress(static_cast<double>(done), static_cast<double>(total));
+    };
+    const tervol::Uncertainty found =
+        tervol::uncertainty(composition_at(figures), composition_at(uncertainties), options);
+    const float out[] = {found.result.methane_number,
+                         found.mean,
+                         found.standard_deviation,
+                         found.p2_5,
+                         found.p97_5,
+                         found.status_changed_percent,
+                         found.invalid_percent};
+    std::memcpy(numbers, out, sizeof out);
+    codes[0] = found.result.status;
+    codes[1] = static_cast<std::int32_t>(found.valid_samples);
+    std::copy(found.methane_numbers.begin(), found.methane_numbers.end(), sample_numbers);
+    return 0;
 }
 
 } // extern "C"

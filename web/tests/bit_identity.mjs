@@ -84,6 +84,37 @@ for (const [i, gas] of blended.entries()) {
 }
 console.log(`${blended.length} blends, limit kinds met: ${[...kindsMet].join(" ")}`);
 
+// Sensitivity of every 25th gas and a seeded uncertainty of every 100th,
+// when usable: every number as its bits, every sample's methane number.
+let analysed = 0;
+for (const [i, gas] of lines.entries()) {
+  const unit = UNITS[gas.unit];
+  if (gas.sensitivity) {
+    check(`sensitivity of gas ${i}`, () => {
+      const found = engine.sensitivity(figuresOf(gas), unit);
+      const flat = [found.status, bitsOf(found.methaneNumber)];
+      for (const c of found.components) {
+        flat.push(c.slot, bitsOf(c.percent), bitsOf(c.methaneNumberPerPoint), bitsOf(c.stepPercent),
+                  c.statusChanges ? 1 : 0, c.defined ? 1 : 0);
+      }
+      assert.deepEqual(flat, gas.sensitivity);
+    });
+  }
+  if (gas.uncertainty) {
+    ++analysed;
+    check(`uncertainty of gas ${i}`, () => {
+      const u = gas.uncertainty;
+      const found = engine.uncertainty(figuresOf(gas), Array.from(u.u, floatOf), unit,
+                                       { samples: 200, seed: u.seed });
+      assert.deepEqual([found.methaneNumber, found.mean, found.standardDeviation, found.p2_5,
+        found.p97_5, found.statusChangedPercent, found.invalidPercent].map(bitsOf), u.numbers);
+      assert.deepEqual([found.status, found.validSamples], u.codes);
+      assert.deepEqual(Array.from(found.methaneNumbers, bitsOf), u.samples);
+    });
+  }
+}
+console.log(`${analysed} seeded uncertainties of 200 samples`);
+
 // Many gases at once, per unit: status and methane numbers as in the
 // records (slots 19 to 21), properties in slots 25 to 30.
 for (const [u, unit] of UNITS.entries()) {

@@ -6,6 +6,7 @@
 //   web_native_reference COUNT SEED > reference.jsonl
 #include "gas_record.hpp"
 
+#include "tervol/analysis.hpp"
 #include "tervol/methane_number_display.hpp"
 #include "tervol/number_text.hpp"
 
@@ -126,10 +127,14 @@ std::string json_array(const Values& values, Convert convert) {
     return text + "]";
 }
 
+std::string bits_json(const std::vector<float>& values) {
+    return json_array(values, [](float v) { return std::to_string(bits(v)); });
+}
+
 // The bit patterns of `values`, then (as "shortest" and "fixed4") their
 // shortest texts and their texts with four decimals.
 std::string number_texts_json(const std::vector<float>& values) {
-    std::string json = json_array(values, [](float v) { return std::to_string(bits(v)); });
+    std::string json = bits_json(values);
     json += ",\"shortest\":" + json_array(values, [](float v) {
                 std::string text;
                 tervol::append_shortest(text, v);
@@ -141,6 +146,50 @@ std::string number_texts_json(const std::vector<float>& values) {
                 return quoted(text);
             });
     return json;
+}
+
+// [status, methane number, then per component: slot, percent, slope,
+// half-width, status changes, defined], the floats as bit patterns.
+std::string sensitivity_json(const Composition& figures, tervol::Unit unit) {
+    tervol::SensitivityOptions options;
+    options.unit = unit;
+    const tervol::Sensitivity found = tervol::sensitivity(figures, options);
+    std::vector<std::string> items = {std::to_string(found.result.status),
+                                      std::to_string(bits(found.result.methane_number))};
+    for (const tervol::ComponentSensitivity& c : found.components) {
+        items.insert(items.end(),
+                     {std::to_string(c.slot), std::to_string(bits(c.percent)),
+                      std::to_string(bits(c.methane_number_per_point)),
+                      std::to_string(bits(c.step_percent)),
+                      std::to_string(c.status_changes ? 1 : 0), std::to_string(c.defined ? 1 : 0)});
+    }
+    return json_array(items, [](const std::string& item) { return item; });
+}
+
+// A seeded uncertainty of gas `i`: 0.1 percentage points for every
+// component, or for every other such gas 2 % of each figure; 200 samples.
+std::string uncertainty_json(const Composition& figures, tervol::Unit unit, int i) {
+    Composition u{};
+    for (std::size_t s = 0; s < u.size(); ++s) {
+        u[s] = i % 200 == 0 ? 0.1f : figures[s] * 0.02f;
+    }
+    tervol::UncertaintyOptions options;
+    options.unit = unit;
+    options.samples = 200;
+    options.seed = static_cast<std::uint64_t>(i) + 1u;
+    const tervol::Uncertainty found = tervol::uncertainty(figures, u, options);
+    const std::vector<float> numbers = {found.result.methane_number,
+                                        found.mean,
+                                        found.standard_deviation,
+                                        found.p2_5,
+                                        found.p97_5,
+                                        found.status_changed_percent,
+                                        found.invalid_percent};
+    return ",\"uncertainty\":{\"u\":" + bits_json(std::vector<float>(u.begin(), u.end())) +
+           ",\"seed\":" + std::to_string(options.seed) + ",\"numbers\":" + bits_json(numbers) +
+           ",\"codes\":[" + std::to_string(found.result.status) + "," +
+           std::to_string(found.valid_samples) +
+           "],\"samples\":" + bits_json(found.methane_numbers) + "}";
 }
 
 // A decimal text as people type it, with 0 to 8 decimals, sometimes with an
@@ -227,6 +276,12 @@ int main(int argc, char** argv) {
                         return "[" + std::to_string(point.status) + "," +
                                std::to_string(bits(point.methane_number)) + "]";
                     });
+            // Its sensitivity, and for every 100th gas a seeded uncertainty.
+            line +=
+                ",\"sensitivity\":" + sensitivity_json(figures, static_cast<tervol::Unit>(unit));
+            if (i % 100 == 0) {
+                line += uncertainty_json(figures, static_cast<tervol::Unit>(unit), i);
+            }
         }
         line += ",\"read\":" + json_array(read, [](std::uint32_t v) { return std::to_string(v); });
         line += "}\n";

@@ -5,6 +5,7 @@
 //   const engine = await loadEngine({ wasmBinary }); // in Node: the bytes
 //   engine.calculate(figures, "volume")  -> the whole result of one gas
 //   engine.calculateMany(rows, "mol")    -> typed arrays for many gases
+//   engine.blendLimit, sweep, sensitivity, uncertainty -> the analyses
 //
 // Figures are percentages in slot order (CO, C4H6, C4H8, C2H4, C3H6, H2S,
 // H2, C3H8, C2H6, C4H10, CH4, CxHy, C5H12, N2, CO2, O2, H2O), in the unit
@@ -13,6 +14,10 @@ import createTervol from "../tervol.js";
 
 export const COMPONENT_COUNT = 17;
 export const UNITS = ["volume", "mol", "mass"];
+
+// The largest number of uncertainty samples: their methane numbers are kept
+// in memory (as mncalc uncertainty allows).
+export const MAX_SAMPLES = 10000000;
 
 const TEXT_CAPACITY = 512;
 const encoder = new TextEncoder();
@@ -141,6 +146,86 @@ export class Engine {
         methaneNumberInertFree: new Float32Array(m.HEAPF32.buffer, out + count * 8, count).slice(),
       };
     });
+  }
+
+  // How the methane number of the gas (figures in `unit`, scaled to 100
+  // first) follows each component present: { status, methaneNumber,
+  // components: [{ slot (1 to 17), percent, methaneNumberPerPoint,
+  // stepPercent, statusChanges, defined }] }. `stepPercent` is the
+  // half-width of the central difference (default the library's 0.5).
+  sensitivity(figures, unit = "volume", { stepPercent = 0 } = {}) {
+    const m = this.module;
+    const u = unitNumber(unit);
+    this.#putFigures(figures);
+    const rows = 1 + 3 * COMPONENT_COUNT;
+    const numbers = m._malloc(rows * 4);
+    const codes = m._malloc(rows * 4);
+    try {
+      const count = m._tervol_sensitivity(this.figures, u, stepPercent, numbers, codes);
+      const n = new Float32Array(m.HEAPF32.buffer, numbers, rows);
+      const c = new Int32Array(m.HEAP32.buffer, codes, rows);
+      return {
+        status: c[0],
+        methaneNumber: n[0],
+        components: Array.from({ length: count }, (_, i) => ({
+          slot: c[1 + 3 * i],
+          percent: n[1 + 3 * i],
+          methaneNumberPerPoint: n[2 + 3 * i],
+          stepPercent: n[3 + 3 * i],
+          statusChanges: c[2 + 3 * i] !== 0,
+          defined: c[3 + 3 * i] !== 0,
+        })),
+      };
+    } finally {
+      m._free(numbers);
+      m._free(codes);
+    }
+  }
+
+  // Monte Carlo spread of the methane number when the figures (in `unit`)
+  // have the standard `uncertainties` [percentage points in `unit`]: one
+  // number for every component, or 17 in slot order; only components above
+  // 0 vary, each draw is scaled to 100. The same seed gives the same bits
+  // as the library everywhere. `onProgress(done, total)` is called now and
+  // then while it runs. Returns { status, methaneNumber, samples,
+  // validSamples, mean, standardDeviation, p2_5, p97_5,
+  // statusChangedPercent, invalidPercent, methaneNumbers (the valid
+  // samples', ascending) } or { error }.
+  uncertainty(figures, uncertainties, unit = "volume", { samples = 10000, seed = 1, onProgress } = {}) {
+    const m = this.module;
+    const u = unitNumber(unit);
+    if (!Number.isInteger(samples) || samples < 0 || samples > MAX_SAMPLES) {
+      return { error: `the number of samples must be a whole number from 0 to ${MAX_SAMPLES}` };
+    }
+    if (!Number.isSafeInteger(seed) || seed < 0) {
+      return { error: `the seed must be a whole number from 0 to ${Number.MAX_SAFE_INTEGER}` };
+    }
+    const spread = typeof uncertainties === "number"
+      ? new Array(COMPONENT_COUNT).fill(uncertainties) : uncertainties;
+    if (spread.length !== COMPONENT_COUNT) {
+      throw new RangeError(`a gas has ${COMPONENT_COUNT} uncertainties, not ${spread.length}`);
+    }
+    const input = m._malloc(2 * COMPONENT_COUNT * 4);
+    const numbers = m._malloc(7 * 4);
+    const codes = m._malloc(2 * 4);
+    const values = m._malloc(Math.max(samples, 1) * 4);
+    m.onUncertaintyProgress = onProgress;
+    try {
+      m.HEAPF32.set(figures, input >> 2);
+      m.HEAPF32.set(spread, (input >> 2) + COMPONENT_COUNT);
+      m._tervol_uncertainty(input, input + COMPONENT_COUNT * 4, u, samples, seed, numbers, codes, values);
+      const n = new Float32Array(m.HEAPF32.buffer, numbers, 7);
+      const c = new Int32Array(m.HEAP32.buffer, codes, 2);
+      return {
+        status: c[0], methaneNumber: n[0], samples, validSamples: c[1],
+        mean: n[1], standardDeviation: n[2], p2_5: n[3], p97_5: n[4],
+        statusChangedPercent: n[5], invalidPercent: n[6],
+        methaneNumbers: new Float32Array(m.HEAPF32.buffer, values, c[1]).slice(),
+      };
+    } finally {
+      m.onUncertaintyProgress = undefined;
+      for (const pointer of [input, numbers, codes, values]) m._free(pointer);
+    }
   }
 
   // Sum of the figures in slot order, rounded to single precision after
