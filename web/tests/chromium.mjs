@@ -221,6 +221,85 @@ await check("an own admixture in the gas's unit", async () => {
   await page.selectOption("#blend-admixture", "H2");
 });
 
+// The uncertainty panel starts from the gas of the blend checks above.
+const estimate = async (on) => {
+  await on.click("#u-run");
+  await on.waitForFunction(() => document.getElementById("u-mean").textContent !== "", null,
+                           { timeout: 120000 });
+};
+
+await check("the uncertainty panel gives mncalc's spread, with a histogram and progress", async () => {
+  // mncalc uncertainty CH4=88.7 C2H6=6.7 C3H8=1.5 N2=0.8 CO2=2.3 --u-all 0.05
+  await page.fill("#u-all", "0.05");
+  await page.evaluate(() => {
+    window.uncertaintyProgress = [];
+    new MutationObserver(() => window.uncertaintyProgress.push(document.getElementById("u-progress").value))
+      .observe(document.getElementById("u-progress"), { attributes: true });
+  });
+  const started = Date.now();
+  await estimate(page);
+  console.log(`   10,000 samples in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  assert.equal(await text(page, "#u-mean"), "81.7835");
+  assert.equal(await text(page, "#u-sd"), "0.1634");
+  assert.equal(await text(page, "#u-interval"), "81.4634 to 82.1019");
+  assert.equal(await text(page, "#u-count"), "10000 (seed 1), 10000 with a valid methane number");
+  assert.equal(await text(page, "#u-changed"), "0 % of the samples");
+  assert.equal(await text(page, "#u-invalid"), "0 % of the samples");
+  const seen = await page.evaluate(() => window.uncertaintyProgress);
+  assert.ok(seen.some((value) => value > 0 && value < 1), `progress values ${seen}`);
+  const sets = await page.evaluate(() => window.Chart.getChart("u-chart").data.datasets.map(
+    (set) => ({ label: set.label, counts: set.data.map((point) => point.y) })));
+  assert.equal(sets[0].counts.length, 40);
+  assert.equal(sets[0].counts.reduce((a, b) => a + b, 0), 10000);
+  assert.deepEqual(sets.slice(1).map((set) => set.label),
+                   ["Mean 81.7835", "95 % interval 81.4634 to 82.1019"]);
+  // mncalc sensitivity of the same gas: C3H8 first, -2.8774 per point.
+  const first = await page.locator("#u-sensitivity tbody tr").first().innerText();
+  assert.match(first, /^C3H8\s+1\.500\s+-2\.8774$/);
+  assert.equal(await page.locator("#u-sensitivity tbody tr").count(), 5);
+});
+
+// The panel with its histogram, to look at.
+await page.locator("#uncertainty").screenshot({ path: join(screenshotDir, "uncertainty.png") });
+
+await check("one uncertainty per component; a wrong one is marked next to its field", async () => {
+  await page.check("#u-mode-each");
+  assert.equal(await page.isVisible("#u-CH4"), true);
+  assert.equal(await page.isDisabled("#u-all"), true);
+  // mncalc uncertainty ... --u CH4=0.2 --u C2H6=0.1 --u CO2=0.05 --samples 2000 --seed 7
+  await page.fill("#u-CH4", "0.2");
+  await page.fill("#u-C2H6", "0.1");
+  await page.fill("#u-CO2", "0.05");
+  await page.fill("#u-samples", "2000");
+  await page.fill("#u-seed", "7");
+  await estimate(page);
+  assert.equal(await text(page, "#u-mean"), "81.7892");
+  assert.equal(await text(page, "#u-sd"), "0.1430");
+  assert.equal(await text(page, "#u-interval"), "81.5035 to 82.0705");
+  assert.equal(await text(page, "#u-count"), "2000 (seed 7), 2000 with a valid methane number");
+  await page.fill("#u-N2", "-1");
+  await page.click("#u-run");
+  assert.equal(await page.getAttribute("#u-N2", "aria-invalid"), "true");
+  assert.match(await text(page, "#u-N2-error"), /N2: '-1' is negative/);
+  assert.equal(await text(page, "#u-mean"), "");
+  assert.match(await text(page, "#u-message"), /Correct the marked field/);
+  await page.fill("#u-N2", "0");
+  await page.fill("#u-samples", "0");
+  await page.click("#u-run");
+  assert.match(await text(page, "#u-samples-error"), /whole number from 1 to 10000000, not '0'/);
+  await page.fill("#u-samples", "10000");
+  // A changed gas clears the estimate.
+  await page.fill("#u-seed", "1");
+  await estimate(page);
+  await page.fill("#C2H6", "6.8");
+  await page.locator("#C2H6").dispatchEvent("input");
+  assert.equal(await text(page, "#u-mean"), "");
+  assert.match(await text(page, "#u-message"), /Estimate the spread of this gas/);
+  await page.fill("#C2H6", "6.7");
+  await page.locator("#C2H6").dispatchEvent("input");
+  await page.check("#u-mode-all");
+});
+
 // The page with a result and the blend chart, for the README.
 await page.screenshot({ path: join(screenshotDir, "page.png"), fullPage: true });
 
