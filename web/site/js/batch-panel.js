@@ -1,5 +1,7 @@
 // The "Many gases" panel: hands the CSV to the Web Worker, shows its
 // progress, a table of the first rows and the download of all results.
+import { setRows } from "./table-rows.js";
+
 const worker = new Worker(new URL("./batch-worker.js", import.meta.url), { type: "module" });
 
 const $ = (id) => document.getElementById(id);
@@ -16,15 +18,7 @@ function showTable(header, rows, rowCount) {
     return th;
   }));
   $("batch-table").tHead.replaceChildren(head);
-  $("batch-table").tBodies[0].replaceChildren(...rows.map((cells) => {
-    const tr = document.createElement("tr");
-    tr.append(...cells.map((cell) => {
-      const td = document.createElement("td");
-      td.textContent = cell;
-      return td;
-    }));
-    return tr;
-  }));
+  setRows($("batch-table").tBodies[0], rows);
   return rowCount > rows.length ? ` The table shows the first ${rows.length} rows; the download has all.` : "";
 }
 

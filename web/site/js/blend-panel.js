@@ -2,6 +2,7 @@
 // and a chart of the methane number along the blend. It follows the gas
 // (the "gas-change" events of page.js) and its own inputs.
 import { sharedEngine } from "./shared-engine.js";
+import { setRows } from "./table-rows.js";
 
 const $ = (id) => document.getElementById(id);
 const POINTS = 121; // points of the curve, 0 to the end of the range
@@ -163,18 +164,10 @@ function draw(limit, curve, percents, target, name) {
       },
     },
   });
-  $("blend-points").querySelector("tbody").replaceChildren(...percents.map((x, i) => {
-    const tr = document.createElement("tr");
-    const cells = [engine.numberText(x, 3),
-      hasNumber(curve.status[i]) ? engine.numberText(curve.methaneNumber[i], 4) : "-",
-      String(curve.status[i])];
-    tr.append(...cells.map((cell) => {
-      const td = document.createElement("td");
-      td.textContent = cell;
-      return td;
-    }));
-    return tr;
-  }));
+  setRows($("blend-points").querySelector("tbody"), percents.map((x, i) => [
+    engine.numberText(x, 3),
+    hasNumber(curve.status[i]) ? engine.numberText(curve.methaneNumber[i], 4) : "-",
+    String(curve.status[i])]));
 }
 
 function run() {

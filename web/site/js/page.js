@@ -3,6 +3,7 @@
 import { UNITS } from "./engine.js";
 import { sharedEngine } from "./shared-engine.js";
 import { COMPONENTS, formulaOf, slotOrder } from "./components.js";
+import { setRows as setTableRows } from "./table-rows.js";
 
 const form = document.getElementById("composition");
 const unitSelect = document.getElementById("unit");
@@ -79,16 +80,7 @@ function readForm() {
 }
 
 function setRows(tbody, rows) {
-  tbody.replaceChildren(...rows.map((cells) => {
-    const tr = document.createElement("tr");
-    cells.forEach((cell, i) => {
-      const td = document.createElement(i === 0 ? "th" : "td");
-      if (i === 0) td.scope = "row";
-      td.textContent = cell;
-      tr.append(td);
-    });
-    return tr;
-  }));
+  setTableRows(tbody, rows, { rowHeaders: true });
 }
 
 function clearResult() {

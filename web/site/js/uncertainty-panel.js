@@ -5,6 +5,7 @@
 import { MAX_SAMPLES } from "./engine.js";
 import { sharedEngine } from "./shared-engine.js";
 import { COMPONENTS, formulaOf, slotOrder } from "./components.js";
+import { setRows } from "./table-rows.js";
 
 const worker = new Worker(new URL("./uncertainty-worker.js", import.meta.url), { type: "module" });
 
@@ -220,15 +221,7 @@ function showSensitivity() {
         component.statusChanges ? `${slope} (the status changes within the step)` : slope]);
     }
   }
-  $("u-sensitivity").tBodies[0].replaceChildren(...rows.map((cells) => {
-    const tr = document.createElement("tr");
-    tr.append(...cells.map((cell) => {
-      const td = document.createElement("td");
-      td.textContent = cell;
-      return td;
-    }));
-    return tr;
-  }));
+  setRows($("u-sensitivity").tBodies[0], rows);
 }
 
 function run() {
