@@ -12,6 +12,22 @@ namespace {
 
 constexpr float air_nitrogen_per_oxygen = 3.7259f; // volume N2 per volume O2 in air
 
+// No methane number can be given: status 4, kept apart from the
+// high-hydrocarbon flag, and zeros rather than a number that is not one.
+void refuse_result(Result& result) {
+    result.no_finite_result = true;
+    result.status = result.high_hydrocarbons ? 14 : 4;
+    result.methane_number = 0.0f;
+    result.methane_number_inert_free = 0.0f;
+    result.lambda1_methane_number = 0.0f;
+}
+
+bool finite_result(const Result& result) {
+    return std::isfinite(result.methane_number) &&
+           std::isfinite(result.methane_number_inert_free) &&
+           std::isfinite(result.lambda1_methane_number);
+}
+
 } // namespace
 
 bool total_accepted(float total) {
@@ -53,13 +69,23 @@ Result calculate(const Composition& composition, IterationObserver* observer) {
             air_nitrogen = v[N2]; // nitrogen never becomes negative
         }
         sum = store(wide(sum) - air_nitrogen);
-        v[N2] = store(wide(v[N2]) - air_nitrogen);
-        const float factor = store(100.0 / wide(sum));
-        for (int i = 1; i <= CO2; ++i) {
-            v[i] = store(wide(v[i]) * factor);
+        if (sum > 0.0f) {
+            v[N2] = store(wide(v[N2]) - air_nitrogen);
+            const float factor = store(100.0 / wide(sum));
+            for (int i = 1; i <= CO2; ++i) {
+                v[i] = store(wide(v[i]) * factor);
+            }
+            result.calculated = true;
+            run_core(state, result, observer);
+            if (!finite_result(result)) {
+                refuse_result(result);
+            }
+        } else {
+            // The oxygen claimed all the nitrogen as air nitrogen and the
+            // rest rounds away (a trace of fuel in air), or figures below
+            // zero cancel: there is nothing to scale to 100.
+            refuse_result(result);
         }
-        result.calculated = true;
-        run_core(state, result, observer);
     }
 
     result.properties = compute_gas_properties(state.untouched);

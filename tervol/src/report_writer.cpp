@@ -26,6 +26,8 @@ constexpr float n2_limit = tables::range_max[tables::inert_group][3];
 // The reference of the inert-gas correction: pure methane.
 constexpr float pure_methane_share = 100.0f;
 
+constexpr std::string_view no_valid_result_line = " KEINE GUELTIGE METHANZAHL-BERECHNUNG !";
+
 bool neglected(int slot) { return slot == tables::N2 || slot == tables::O2 || slot == tables::H2O; }
 
 // The three numbers in fields of three columns joined by points, with every
@@ -169,7 +171,7 @@ void ReportWriter::assessment(const Result& result) {
         end_line();
     }
     if (result.target_miss_count > 0) {
-        text(" KEINE GUELTIGE METHANZAHL-BERECHNUNG !");
+        text(no_valid_result_line);
         end_line();
         empty_line();
     } else if (result.spread > spread_limit) {
@@ -312,6 +314,11 @@ void ReportWriter::conclusion(const Result& result) {
     }
     if (result.calculated) {
         inert_correction(result);
+    }
+    if (result.no_finite_result) {
+        empty_line();
+        text(no_valid_result_line);
+        end_line();
     }
     if (result.accepted) {
         gas_properties(result.properties);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -273,6 +274,37 @@ TEST(InputPreparation, NoCombustiblePart) {
     }
 }
 
+// A gas that leaves nothing to rate, or whose calculation runs out of the
+// float range, has no result: status 4, both methane numbers 0, and the
+// report says so. It never is "valid" with a methane number that is NaN.
+TEST(InputPreparation, NoFiniteMethaneNumberIsNoValidResult) {
+    struct Case {
+        const char* what;
+        Gas gas;
+        bool calculated;
+    };
+    const Case cases[] = {
+        {"a trace of methane in air: the air nitrogen takes all N2, the rest rounds to 0",
+         {{CH4, 1e-6f}, {N2, 78}, {O2, 22}}, false},
+        {"negative CO2 cancels the combustible part", {{CH4, 10}, {CO2, -20}, {H2O, 110}}, false},
+        {"a combustible part so small that scaling it to 100 overflows",
+         {{H2, 2.2930301e-37f}, {O2, 7.96398161e-18f}, {H2O, 100}}, true},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream report(std::ios::binary);
+        const auto r = tervol::calculate_with_report(gas(c.gas), report, tervol::ReportStamp{});
+        EXPECT_EQ(r.status, 4) << c.what;
+        EXPECT_EQ(r.calculated, c.calculated) << c.what;
+        EXPECT_TRUE(r.no_finite_result) << c.what;
+        EXPECT_EQ(r.methane_number, 0.0f) << c.what;
+        EXPECT_EQ(r.methane_number_inert_free, 0.0f) << c.what;
+        EXPECT_EQ(r.lambda1_methane_number, 0.0f) << c.what;
+        EXPECT_NE(report.str().find(" KEINE GUELTIGE METHANZAHL-BERECHNUNG !\r\n"),
+                  std::string::npos)
+            << c.what;
+    }
+}
+
 TEST(InputPreparation, InertFreeResultIgnoresNitrogen) {
     // Without CxHy and C5H12, adding nitrogen changes only the lambda-1 value.
     const auto lean = tervol::calculate(gas({{CH4, 90}, {C2H6, 10}}));
@@ -386,6 +418,8 @@ TEST(Calculation, HostileInputGivesDefinedStatus) {
             EXPECT_EQ(r.status, c.status) << describe(c.gas);
         }
         EXPECT_LE(r.iterations, 1000);
+        EXPECT_TRUE(std::isfinite(r.methane_number)) << describe(c.gas);
+        EXPECT_TRUE(std::isfinite(r.methane_number_inert_free)) << describe(c.gas);
     }
 }
 

@@ -90,6 +90,10 @@ struct Result {
     int iterations = 0;
     float spread = 0.0f; // max - min group methane number, last iteration
     bool high_hydrocarbons = false;
+    // Nothing was left to rate after the air nitrogen was removed, or the
+    // calculation gave a methane number that is not finite: status 4 (14
+    // with the high-hydrocarbon flag), both methane numbers 0.
+    bool no_finite_result = false;
 
     std::array<TargetMiss, 11> target_misses{};
     int target_miss_count = 0;

@@ -31,7 +31,10 @@
  *    3  the methane numbers of the participating groups differ by more than 5;
  *       the result stands with reservation
  *    4  no valid methane number: the apportionment does not reproduce the
- *       composition, or too little combustible or too much CO2
+ *       composition, or too little combustible or too much CO2; or nothing
+ *       is left to rate once the oxygen's air nitrogen is taken out (a trace
+ *       of fuel in air), or the calculation gives no finite methane number:
+ *       then both methane numbers are 0. Methane numbers are always finite.
  *  +10  added to 0..4 when the gas holds too much of the higher hydrocarbons
  *       (CxHy above 3 %, C5H12 above 3 % or both together above 5 % of the
  *       nitrogen-free gas)
