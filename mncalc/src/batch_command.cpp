@@ -41,6 +41,11 @@ int usage_error(const std::string& message) {
     return exit_usage;
 }
 
+int output_failure(const std::string& message) {
+    std::fprintf(stderr, "mncalc: %s\n", message.c_str());
+    return exit_output_failed;
+}
+
 unsigned job_count(const Options& options) {
     if (options.jobs > 0) {
         return options.jobs;
@@ -85,19 +90,23 @@ int run_batch(const Options& options) {
 
     // The output is opened only now, so that a usage error leaves an existing file alone.
     const bool to_stdout = options.output == "-";
+    if (to_stdout && options.standard_output_closed) {
+        return output_failure("the standard output is closed: nothing can be written to it "
+                              "(give -o FILE)");
+    }
     OwnedFd output(to_stdout ? platform::standard_output()
                              : platform::open_output_file(options.output),
                    !to_stdout);
     if (output.get() < 0) {
-        return usage_error("cannot open '" + options.output +
-                           "' for writing: " + std::strerror(errno));
+        return output_failure("cannot open '" + options.output +
+                              "' for writing: " + std::strerror(errno));
     }
     if (platform::same_file(input.get(), output.get())) {
         return usage_error("the output '" + options.output + "' is the input file");
     }
     if (!to_stdout && platform::regular_file_size(output.get()) > 0 &&
         !platform::empty_file(output.get())) {
-        return usage_error("cannot empty '" + options.output + "': " + std::strerror(errno));
+        return output_failure("cannot empty '" + options.output + "': " + std::strerror(errno));
     }
 
     const EntrySettings settings{options.unit, options.normalize};
@@ -122,13 +131,17 @@ int run_batch(const Options& options) {
                 first_line += name;
             }
             first_line += made.layout.line_end;
-            sink.write(first_line);
+            try {
+                sink.write(first_line);
+            } catch (const OutputError& error) {
+                throw OutputError(std::string(error.what()) + "; no rows were written" +
+                                  (error.written() > 0 ? ", the header line only in part" : ""));
+            }
         }
         summary = run_pipeline(reader, writer, sink, progress, pipeline);
     } catch (const OutputError& error) {
         progress.finish();
-        std::fprintf(stderr, "mncalc: %s\n", error.what());
-        return exit_failed_rows;
+        return output_failure(error.what());
     }
 
     if (summary.failed_rows > 0 && !options.strict) {

@@ -53,6 +53,19 @@ BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& opt
         return made;
     }
 
+    const std::vector<std::string> result_names = result_column_names(options.properties);
+    if (options.format == BatchFormat::csv) {
+        for (std::size_t column = 0; column < header.names.size(); ++column) {
+            if (std::find(result_names.begin(), result_names.end(), header.names[column]) !=
+                result_names.end()) {
+                made.error = "the input column " + std::to_string(column + 1) + " is called '" +
+                             header.names[column] +
+                             "', the name of a result column: the output would have two columns "
+                             "of that name; rename it";
+                return made;
+            }
+        }
+    }
     if (options.format == BatchFormat::jsonl) {
         std::vector<std::string> keys = header.names;
         keys.insert(keys.end(), result_names.begin(), result_names.end());

@@ -45,6 +45,30 @@ void compute(const RowWriter& writer, WorkItem& item) {
     }
 }
 
+// Writes the first `length` bytes of a batch's output. When the output
+// fails, the error says how many rows went out whole, and whether the one
+// after them went out in part.
+void write_rows(OutputSink& sink, const WorkItem& item, std::size_t length,
+                std::uint64_t rows_before) {
+    try {
+        sink.write(std::string_view(item.output).substr(0, length));
+    } catch (const OutputError& error) {
+        std::uint64_t whole = rows_before;
+        std::size_t row_start = 0;
+        std::size_t i = 0;
+        for (; i < item.row_end.size() && item.row_end[i] <= error.written(); ++i) {
+            whole += item.input.rows[i].shape != RowShape::blank ? 1 : 0;
+            row_start = item.row_end[i];
+        }
+        std::string message = std::string(error.what()) + "; " + std::to_string(whole) +
+                              (whole == 1 ? " row was" : " rows were") + " written completely";
+        if (error.written() > row_start) {
+            message += ", and the next one only in part (the output ends inside it)";
+        }
+        throw OutputError(message, error.written());
+    }
+}
+
 class Pipeline {
   public:
     Pipeline(const RowWriter& writer, unsigned jobs) : writer_(writer) {
@@ -148,7 +172,7 @@ PipelineSummary run_pipeline(CsvReader& reader, const RowWriter& writer, OutputS
         if (settings.strict && !item->failures.empty()) {
             const Failure& first = item->failures.front();
             const std::size_t before = first.row == 0 ? 0 : item->row_end[first.row - 1];
-            sink.write(std::string_view(item->output).substr(0, before));
+            write_rows(sink, *item, before, summary.rows);
             for (std::size_t i = 0; i < first.row; ++i) {
                 summary.rows += item->input.rows[i].shape != RowShape::blank ? 1 : 0;
             }
@@ -158,7 +182,7 @@ PipelineSummary run_pipeline(CsvReader& reader, const RowWriter& writer, OutputS
             summary.stopped = true;
             return false;
         }
-        sink.write(item->output);
+        write_rows(sink, *item, item->output.size(), summary.rows);
         summary.rows += item->data_rows;
         summary.failed_rows += item->failures.size();
         for (const Failure& failure : item->failures) {

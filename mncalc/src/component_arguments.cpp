@@ -2,12 +2,14 @@
 
 #include "tervol/component_names.hpp"
 #include "tervol/number_text.hpp"
+#include "text_util.hpp"
 
 #include <array>
 
 namespace mncalc {
 
-ComponentArguments read_component_arguments(const std::vector<std::string>& arguments) {
+ComponentArguments read_component_arguments(const std::vector<std::string>& arguments,
+                                            tervol::ReadNumber (*read_value)(std::string_view)) {
     ComponentArguments read;
     auto& given = read.given;
     for (const std::string& argument : arguments) {
@@ -30,9 +32,9 @@ ComponentArguments read_component_arguments(const std::vector<std::string>& argu
             return read;
         }
         given[slot] = true;
-        const tervol::ReadNumber number = tervol::read_number(value);
+        const tervol::ReadNumber number = read_value(value);
         if (number.error != nullptr) {
-            read.error = "the value '" + std::string(value) + "' of " +
+            read.error = "the value " + quoted_for_message(value) + " of " +
                          std::string(tervol::component_formulas[slot]) + " " + number.error;
             return read;
         }

@@ -3,6 +3,8 @@
 
 #include "gas_evaluation.hpp"
 
+#include "tervol/number_text.hpp"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -16,7 +18,10 @@ struct ComponentArguments {
 };
 
 // "CH4=90" "c2h6=10" "C6+=0.1": names in any letter case, each at most once;
-// values as read_number reads them. The error names the offending argument.
-ComponentArguments read_component_arguments(const std::vector<std::string>& arguments);
+// values as `read_value` reads them (figures of a gas by default). The
+// error names the offending argument.
+ComponentArguments
+read_component_arguments(const std::vector<std::string>& arguments,
+                         tervol::ReadNumber (*read_value)(std::string_view) = tervol::read_figure);
 
 } // namespace mncalc

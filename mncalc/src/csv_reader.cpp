@@ -14,14 +14,16 @@ namespace {
 
 constexpr std::size_t initial_buffer_bytes = std::size_t{1} << 18;
 
-// Only a line feed ends a row: "\r\n" ends it too, since the carriage return
-// counts as a blank that is trimmed, but a lone carriage return inside a line
-// does not split it, so that one line never holds two rows.
+constexpr char quote = '"';
+
+// A line feed, a carriage return and line feed, or a carriage return alone
+// (old spreadsheet exports) ends a line and the row on it; the reader splits
+// the lines the same way, so one line never holds two rows.
 int is_row_end(unsigned char c) {
-    return c == '\n';
+    return c == '\n' || c == '\r';
 }
 int is_trimmed_blank(unsigned char c) {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t';
 }
 
 // Blanks only: no field at all, not even an empty one.
@@ -38,7 +40,7 @@ std::size_t line_end_length(std::string_view line) {
     if (line.size() >= 2 && line.substr(line.size() - 2) == "\r\n") {
         return 2;
     }
-    if (!line.empty() && line.back() == '\n') {
+    if (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
         return 1;
     }
     return 0;
@@ -47,7 +49,13 @@ std::size_t line_end_length(std::string_view line) {
 } // namespace
 
 CsvReader::CsvReader(int fd) : fd_(fd), buffer_(initial_buffer_bytes) {
-    if (csv_init(&parser_, 0) != 0) {
+    set_up_parser();
+}
+
+// Strict: text after a closing quote stops the parser at that byte instead
+// of reopening the quote, which would swallow every later row.
+void CsvReader::set_up_parser() {
+    if (csv_init(&parser_, CSV_STRICT) != 0) {
         throw InputError("cannot set up the CSV parser");
     }
     csv_set_term_func(&parser_, is_row_end);
@@ -102,30 +110,66 @@ void CsvReader::fill_buffer() {
     }
 }
 
+std::size_t CsvReader::line_length(std::size_t from) const {
+    const char* data = buffer_.data();
+    const void* feed = std::memchr(data + from, '\n', end_ - from);
+    const std::size_t feed_at =
+        feed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) : end_;
+    const void* carriage_return = std::memchr(data + from, '\r', feed_at - from);
+    if (carriage_return != nullptr) {
+        const auto at =
+            static_cast<std::size_t>(static_cast<const char*>(carriage_return) - data);
+        if (at + 1 < end_) {
+            return at + 1 + (data[at + 1] == '\n' ? 1 : 0) - from;
+        }
+        return eof_ ? at + 1 - from : 0; // a line feed may still follow
+    }
+    if (feed != nullptr) {
+        return feed_at + 1 - from;
+    }
+    return eof_ ? end_ - from : 0;
+}
+
 bool CsvReader::next_line(std::string_view& line) {
-    std::size_t searched = begin_;
     for (;;) {
-        const void* found = std::memchr(buffer_.data() + searched, '\n', end_ - searched);
-        if (found != nullptr) {
-            const std::size_t stop =
-                static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data()) + 1;
-            line = std::string_view(buffer_.data() + begin_, stop - begin_);
+        const std::size_t length = line_length(begin_);
+        if (length > 0) {
+            line = std::string_view(buffer_.data() + begin_, length);
             break;
         }
         if (eof_) {
-            if (begin_ == end_) {
-                return false;
-            }
-            line = std::string_view(buffer_.data() + begin_, end_ - begin_);
-            break;
+            return false;
         }
-        const std::size_t scanned = end_ - begin_;
         fill_buffer();
-        searched = begin_ + scanned;
     }
     begin_ += line.size();
     consumed_ += line.size();
     ++line_number_;
+    return true;
+}
+
+bool CsvReader::parse_line(std::string_view line) {
+    std::size_t done = 0;
+    while (done < line.size()) {
+        done += csv_parse(&parser_, line.data() + done, line.size() - done, on_field, on_row_end,
+                          this);
+        if (done == line.size()) {
+            break;
+        }
+        if (csv_error(&parser_) != CSV_EPARSE) {
+            throw InputError("line " + std::to_string(line_number_) + ": " +
+                             csv_strerror(csv_error(&parser_)));
+        }
+        if (line[done] != quote) {
+            return false;
+        }
+        // A quote inside a field that does not start with one (12" pipe) is
+        // kept as text, as before: fed with the quote character switched off.
+        csv_set_quote(&parser_, '\0');
+        csv_parse(&parser_, line.data() + done, 1, on_field, on_row_end, this);
+        csv_set_quote(&parser_, quote);
+        ++done;
+    }
     return true;
 }
 
@@ -155,10 +199,15 @@ bool CsvReader::next_row(RowBatch& batch) {
             }
         }
         batch.raw.append(line);
-        if (csv_parse(&parser_, parsed.data(), parsed.size(), on_field, on_row_end, this) !=
-            parsed.size()) {
-            throw InputError(std::string("line ") + std::to_string(line_number_) + ": " +
-                             csv_strerror(csv_error(&parser_)));
+        if (!parse_line(parsed)) {
+            // The fields before the faulty one are kept; the rest of the line
+            // is left out and the next line starts afresh.
+            row.shape = RowShape::text_after_quote;
+            row.fault_column = static_cast<std::uint32_t>(batch.fields.size()) - row.first_field + 1;
+            row.fault_line = line_number_;
+            csv_free(&parser_);
+            set_up_parser();
+            break;
         }
         if (batch.raw.size() - row.raw_offset > max_row_bytes) {
             throw InputError("the row from line " + std::to_string(row.line) +
@@ -200,15 +249,13 @@ bool CsvReader::read_header(CsvHeader& header) {
         header.names.emplace_back(batch.field(row, i));
     }
     header.raw = std::string(batch.raw_text(row));
-    header.line_end = std::string_view(batch.raw).substr(row.raw_offset + row.raw_length) == "\r\n"
-                          ? "\r\n"
-                          : "\n";
+    const std::string_view line_end = std::string_view(batch.raw).substr(row.raw_offset + row.raw_length);
+    header.line_end = line_end.empty() ? "\n" : std::string(line_end);
     return true;
 }
 
 bool CsvReader::line_buffered() const {
-    return eof_ ? begin_ < end_
-                : std::memchr(buffer_.data() + begin_, '\n', end_ - begin_) != nullptr;
+    return eof_ ? begin_ < end_ : line_length(begin_) > 0;
 }
 
 bool CsvReader::input_waiting() const {

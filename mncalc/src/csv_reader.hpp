@@ -24,7 +24,7 @@ class InputError : public std::runtime_error {
 struct CsvHeader {
     std::vector<std::string> names;
     std::string raw;      // the header line as it stands, without its line end
-    std::string line_end; // "\r\n" when the header line ends so, else "\n"
+    std::string line_end; // the header line's own: "\r\n", "\r" or "\n" (also when it has none)
 };
 
 class CsvReader {
@@ -51,7 +51,11 @@ class CsvReader {
     std::uint64_t bytes_consumed() const { return consumed_; }
 
   private:
+    void set_up_parser();
+    // Parses one line of the row; false when text follows a closing quote.
+    bool parse_line(std::string_view line);
     bool next_line(std::string_view& line);
+    std::size_t line_length(std::size_t from) const; // 0: no whole line in the buffer
     bool line_buffered() const; // a whole line is in the buffer
     bool next_row(RowBatch& batch);
     void fill_buffer();

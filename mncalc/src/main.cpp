@@ -5,12 +5,16 @@
 #include "blend_command.hpp"
 #include "options.hpp"
 #include "single_gas_command.hpp"
+#include "platform/standard_streams.hpp"
 
 int main(int argc, char** argv) {
-    const mncalc::ParsedCommandLine parsed = mncalc::parse_command_line(argc, argv);
+    const mncalc::platform::ClosedStreams closed =
+        mncalc::platform::occupy_closed_standard_streams();
+    mncalc::ParsedCommandLine parsed = mncalc::parse_command_line(argc, argv);
     if (!parsed.options) {
         return parsed.exit_code;
     }
+    parsed.options->standard_output_closed = closed.output;
     const mncalc::Options& options = *parsed.options;
     if (options.batch) {
         return mncalc::run_batch(options);

@@ -44,6 +44,7 @@ std::string footer() {
            "also counts as failed. JSON Lines objects hold the same fields, the input columns as\n"
            "strings, empty cells as null. Blank lines are kept as they are in CSV output.\n"
            "A row longer than 1 MiB (a quote left open) ends the run after the rows before it.\n"
+           "Lines may end in LF, CR LF or CR alone. Figures must not be negative.\n"
            "A progress bar shows on standard error when it is a terminal and the run takes\n"
            "more than a second.\n"
            "\n"
@@ -59,7 +60,8 @@ std::string footer() {
            "  mncalc uncertainty CH4=90 C2H6=10 --u-all 0.05          Monte Carlo spread\n"
            "\n"
            "Exit codes: 0 all rows (or the gas) calculated, 1 some rows failed (unreadable or\n"
-           "rejected) or the output could not be written, 2 usage error.";
+           "rejected) or an output or report could not be opened or written (an input/output\n"
+           "failure), 2 usage error.";
 }
 
 // The options that mean the same in every command: the unit and the
@@ -307,6 +309,9 @@ ParsedCommandLine parse_calculate(int argc, char** argv) {
     return parsed_or_exit(app, options, [&] {
         app.parse(argc, argv);
         finish(options, texts, shared);
+        if (listing->count() > 0 && options.listing_path.empty()) {
+            throw CLI::ValidationError("--listing needs a file name");
+        }
     });
 }
 

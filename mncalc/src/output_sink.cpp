@@ -9,15 +9,18 @@
 namespace mncalc {
 
 void OutputSink::write(std::string_view text) {
-    while (!text.empty()) {
-        const std::ptrdiff_t written = platform::write_some(fd_, text.data(), text.size());
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const std::ptrdiff_t written =
+            platform::write_some(fd_, text.data() + done, text.size() - done);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            throw OutputError(std::string("cannot write the output: ") + std::strerror(errno));
+            throw OutputError(std::string("cannot write the output: ") + std::strerror(errno),
+                              done);
         }
-        text.remove_prefix(static_cast<std::size_t>(written));
+        done += static_cast<std::size_t>(written);
     }
 }
 

@@ -10,9 +10,10 @@
 namespace mncalc {
 
 enum class RowShape : std::uint8_t {
-    record,    // a row with fields
-    blank,     // an empty line; kept as it is
-    open_quote // the input ended inside a quoted field
+    record,          // a row with fields
+    blank,           // an empty line; kept as it is
+    open_quote,      // the input ended inside a quoted field
+    text_after_quote // text follows a closing quote; the row's fields are not read
 };
 
 struct FieldSpan {
@@ -27,6 +28,9 @@ struct RowRecord {
     std::uint32_t first_field = 0; // in RowBatch::fields
     std::uint32_t field_count = 0;
     RowShape shape = RowShape::record;
+    // text_after_quote: the field (counted from 1) and the line where it is.
+    std::uint32_t fault_column = 0;
+    std::int64_t fault_line = 0;
 };
 
 struct RowBatch {

@@ -4,6 +4,9 @@
 #include "tervol/number_text.hpp"
 #include "tervol/result_columns.hpp"
 #include "tervol/status_text.hpp"
+#include "text_util.hpp"
+
+#include <algorithm>
 
 namespace mncalc {
 
@@ -46,10 +49,10 @@ std::string RowWriter::read_entries(const RowBatch& batch, const RowRecord& row,
             continue;
         }
         const std::string_view text = batch.field(row, column);
-        const tervol::ReadNumber number = tervol::read_number(text);
+        const tervol::ReadNumber number = tervol::read_figure(text);
         if (number.error != nullptr) {
-            return "column " + layout_.column_names[column] + ": '" + std::string(text) + "' " +
-                   number.error;
+            return "column " + layout_.column_names[column] + ": " + quoted_for_message(text) +
+                   " " + number.error;
         }
         entries[static_cast<std::size_t>(slot)] = number.value;
     }
@@ -66,11 +69,21 @@ bool RowWriter::write_row(const RowBatch& batch, const RowRecord& row, std::stri
     }
 
     std::string error;
+    const std::size_t columns = layout_.column_names.size();
     if (row.shape == RowShape::open_quote) {
         error = "a quoted field is not closed before the end of the input";
-    } else if (row.field_count != layout_.column_names.size()) {
+    } else if (row.shape == RowShape::text_after_quote) {
+        error = "column " + column_name(row.fault_column) + " on line " +
+                std::to_string(row.fault_line) +
+                ": text after the closing quote of a field (a quote inside a field is written "
+                "as two quotes)";
+    } else if (row.field_count > columns) {
         error = std::to_string(row.field_count) + " fields where the header has " +
-                std::to_string(layout_.column_names.size());
+                std::to_string(columns) + "; the last " + std::to_string(row.field_count - columns) +
+                " are left out of the output";
+    } else if (row.field_count < columns) {
+        error = std::to_string(row.field_count) + " fields where the header has " +
+                std::to_string(columns);
     }
     EntryValues entries{};
     if (error.empty()) {
@@ -112,13 +125,34 @@ bool RowWriter::write_row(const RowBatch& batch, const RowRecord& row, std::stri
     return false;
 }
 
+std::string RowWriter::column_name(std::uint32_t column) const {
+    if (column >= 1 && column <= layout_.column_names.size()) {
+        return layout_.column_names[column - 1];
+    }
+    return std::to_string(column) + " (beyond the header)";
+}
+
 void RowWriter::write_csv(const RowBatch& batch, const RowRecord& row, const tervol::Result* result,
                           std::string_view error, std::string& out) const {
-    out += batch.raw_text(row);
-    // A short row gets empty cells, so that its result cells stand under
-    // their headings all the same.
-    if (row.field_count > 0 && row.field_count < layout_.column_names.size()) {
-        out.append(layout_.column_names.size() - row.field_count, ',');
+    const std::size_t columns = layout_.column_names.size();
+    if (row.shape == RowShape::text_after_quote || row.field_count > columns) {
+        // The raw text would put the result cells under the wrong headings:
+        // the fields that fit are written anew.
+        const std::size_t kept = std::min<std::size_t>(row.field_count, columns);
+        for (std::uint32_t column = 0; column < kept; ++column) {
+            if (column > 0) {
+                out += ',';
+            }
+            append_csv_field(out, batch.field(row, column));
+        }
+        out.append(columns - std::max<std::size_t>(kept, 1), ',');
+    } else {
+        out += batch.raw_text(row);
+        // A short row gets empty cells, so that its result cells stand under
+        // their headings all the same.
+        if (row.field_count > 0 && row.field_count < columns) {
+            out.append(columns - row.field_count, ',');
+        }
     }
     const bool has_numbers = result != nullptr && result->accepted;
     out += ',';

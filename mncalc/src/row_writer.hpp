@@ -63,6 +63,8 @@ class RowWriter {
                    RowFailure& failure) const;
 
   private:
+    // The header's name of a column counted from 1.
+    std::string column_name(std::uint32_t column) const;
     // Empty when every component of the row is readable; else why not.
     std::string read_entries(const RowBatch& batch, const RowRecord& row,
                              EntryValues& entries) const;

@@ -22,6 +22,11 @@ int run_single_gas(const Options& options) {
         std::fprintf(stderr, "mncalc: %s\n", read.error.c_str());
         return exit_usage;
     }
+    if (options.standard_output_closed) {
+        std::fprintf(stderr, "mncalc: the standard output is closed: the result cannot be "
+                             "written\n");
+        return exit_output_failed;
+    }
     const EntrySettings settings{options.unit, options.normalize};
     Evaluation evaluation;
     if (options.listing_path.empty()) {
@@ -31,7 +36,7 @@ int run_single_gas(const Options& options) {
         if (!report) {
             std::fprintf(stderr, "mncalc: cannot open '%s' for writing: %s\n",
                          options.listing_path.c_str(), std::strerror(errno));
-            return exit_usage;
+            return exit_output_failed;
         }
         tervol::ReportStamp stamp;
         kelvab::date_time_texts(stamp.date.data(), stamp.time.data());
@@ -40,7 +45,7 @@ int run_single_gas(const Options& options) {
         if (!report) {
             std::fprintf(stderr, "mncalc: cannot write the report '%s'\n",
                          options.listing_path.c_str());
-            return exit_failed_rows;
+            return exit_output_failed;
         }
     }
 
@@ -52,7 +57,7 @@ int run_single_gas(const Options& options) {
     std::cout.flush();
     if (!std::cout) {
         std::fprintf(stderr, "mncalc: cannot write the output\n");
-        return exit_failed_rows;
+        return exit_output_failed;
     }
     return evaluation.result.accepted ? exit_ok : exit_failed_rows;
 }

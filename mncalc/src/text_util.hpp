@@ -1,6 +1,7 @@
 // Small text helpers shared by the readers and writers.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace mncalc {
@@ -21,6 +22,25 @@ constexpr std::string_view trim_blanks(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+// `text` between single quotes for a message, control characters written as
+// \xNN: a NUL byte would cut the message short, a line break split it.
+inline std::string quoted_for_message(std::string_view text) {
+    constexpr char hex[] = "0123456789ABCDEF";
+    std::string quoted = "'";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            quoted += "\\x";
+            quoted += hex[byte >> 4];
+            quoted += hex[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += '\'';
+    return quoted;
 }
 
 } // namespace mncalc

@@ -3,6 +3,7 @@
 #include "component_arguments.hpp"
 
 #include "tervol/component_names.hpp"
+#include "tervol/number_text.hpp"
 
 #include <cstddef>
 
@@ -10,7 +11,7 @@ namespace mncalc {
 
 UncertaintySpec read_uncertainty_spec(const Options& options) {
     UncertaintySpec spec;
-    const ComponentArguments read = read_component_arguments(options.uncertainties);
+    const ComponentArguments read = read_component_arguments(options.uncertainties, tervol::read_number);
     if (!read.error.empty()) {
         spec.error = "--u: " + read.error;
         return spec;

@@ -2,6 +2,7 @@
 #include "csv_reader.hpp"
 #include "platform/file_access.hpp"
 #include "json_output.hpp"
+#include "number_text.hpp"
 #include "run_mncalc.hpp"
 
 #include "tervol/calculation.hpp"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdlib>
+#include <sys/wait.h>
 
 namespace {
 
@@ -88,6 +91,114 @@ TEST(Batch, BadRowsKeepTheirPlaceAndAreReportedWithTheirLine) {
     // The published example, 79.6164.
     EXPECT_EQ(as_float(table.rows[0][5]),
               tervol::calculate(gas({{CH4, 90.0f}, {C2H6, 10.0f}})).methane_number);
+}
+
+// Every row in comes out as a row with its cells under their headings, with
+// its own result or its own error; a faulty row never spoils the next ones.
+TEST(Batch, EveryRowComesOutWithItsOwnResultOrError) {
+    const std::string input = std::string("name,CH4,N2,O2\n"
+                                          "plain,90,10,0\n"
+                                          "quote,\"90\"x,10,0\n"
+                                          "after,100,0,0\n"
+                                          "long,90,10,0,extra,more\n"
+                                          "negative,-10,110,0\n"
+                                          "tiny,100,1e-46,0\n"
+                                          "huge,1e39,0,0\n"
+                                          "nul,9") +
+                              '\0' + "0,10,0\n";
+    const auto run = run_mncalc({"--csv", "-"}, input);
+    EXPECT_EQ(run.exit_code, 1);
+    struct Expected {
+        const char* name;
+        const char* status;
+        const char* warning_part;
+        const char* stderr_part;
+    };
+    const Expected expected[] = {
+        {"plain", "0", "", ""},
+        {"quote", "error", "column CH4 on line 3: text after the closing quote",
+         "line 3: column CH4 on line 3"},
+        {"after", "0", "", ""},
+        {"long", "error", "6 fields where the header has 4; the last 2 are left out",
+         "line 5: 6 fields"},
+        {"negative", "error", "column CH4: '-10' is negative", "line 6: column CH4"},
+        {"tiny", "0", "", ""},
+        {"huge", "error", "column CH4: '1e39' is out of the single-precision range",
+         "line 8: column CH4"},
+        {"nul", "error", "column CH4: '9\\x000' is not a number", "line 9: column CH4: '9\\x000'"},
+    };
+    const Table table = parse_csv(run.out);
+    EXPECT_EQ(table.header,
+              (std::vector<std::string>{"name", "CH4", "N2", "O2", "mn", "mn_inert_free", "status",
+                                        "warning"}));
+    ASSERT_EQ(table.rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const auto& row = table.rows[i];
+        const Expected& e = expected[i];
+        ASSERT_EQ(row.size(), table.header.size()) << e.name;
+        EXPECT_EQ(row[0], e.name);
+        EXPECT_EQ(row[6], e.status) << e.name;
+        EXPECT_EQ(row[4].empty(), std::string(e.status) == "error") << e.name;
+        EXPECT_TRUE(contains(row[7], e.warning_part)) << row[7];
+        EXPECT_TRUE(contains(run.err, e.stderr_part)) << run.err << " lacks " << e.stderr_part;
+    }
+    EXPECT_EQ(table.rows[3][3], "0"); // the long row keeps the fields that have headings
+    EXPECT_EQ(table.rows[5][4], table.rows[2][4]); // 1e-46 N2 is none at all
+    EXPECT_TRUE(contains(run.err, "mncalc: 5 of 8 rows failed")) << run.err;
+}
+
+TEST(Batch, CarriageReturnsAloneEndTheRows) {
+    const auto run = run_mncalc({"--csv", "-"}, "name,CH4\ra,100\rb,100\r");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    const auto a = tervol::calculate(gas({{CH4, 100.0f}}));
+    std::string mn;
+    mncalc::append_shortest(mn, a.methane_number);
+    std::string mn_inert_free;
+    mncalc::append_shortest(mn_inert_free, a.methane_number_inert_free);
+    const std::string results = "," + mn + "," + mn_inert_free + ",0,\r";
+    EXPECT_EQ(run.out,
+              "name,CH4,mn,mn_inert_free,status,warning\ra,100" + results + "b,100" + results);
+}
+
+// An output that cannot be opened or written is an input/output failure
+// (exit 1); a run cut short by a full disk says how far it got.
+TEST(Batch, OutputThatCannotBeWrittenSaysHowManyRowsWentOut) {
+    const auto unopenable = run_mncalc({"--csv", "-", "-o", "/nonexistent/out.csv"}, "CH4\n100\n");
+    EXPECT_EQ(unopenable.exit_code, 1);
+    EXPECT_TRUE(contains(unopenable.err, "cannot open '/nonexistent/out.csv'")) << unopenable.err;
+
+    const auto full = run_mncalc({"--csv", "-", "-o", "/dev/full"}, "CH4\n100\n");
+    EXPECT_EQ(full.exit_code, 1);
+    EXPECT_TRUE(contains(full.err, "no rows were written")) << full.err;
+
+    std::string rows = "name,CH4,C2H6\n";
+    for (int i = 0; i < 100; ++i) {
+        rows += "gas" + std::to_string(i) + ",90,10\n";
+    }
+    const TempFile input(rows);
+    const std::string output = input.directory() + "/out.csv";
+    const std::string err = input.directory() + "/err.txt";
+    // A file size limit of 1024 bytes stands for a full disk.
+    const std::string command = std::string("ulimit -f 2; trap '' XFSZ; '") + MNCALC_BINARY +
+                                "' --csv '" + input.path() + "' -o '" + output + "' 2>'" + err +
+                                "'";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string written = mncalc_test::read_file(output);
+    ASSERT_EQ(written.size(), 1024u);
+    const std::size_t whole_rows = lines_of(written.substr(0, written.rfind('\n'))).size() - 1;
+    const std::string message = mncalc_test::read_file(err);
+    EXPECT_TRUE(contains(message, "; " + std::to_string(whole_rows) +
+                                      " rows were written completely, and the next one only in "
+                                      "part"))
+        << message;
+
+    const auto closed = std::system(
+        (std::string("'") + MNCALC_BINARY + "' --csv '" + input.path() + "' >&- 2>'" + err + "'")
+            .c_str());
+    EXPECT_EQ(WEXITSTATUS(closed), 1);
+    EXPECT_TRUE(contains(mncalc_test::read_file(err), "the standard output is closed"))
+        << mncalc_test::read_file(err);
 }
 
 TEST(Batch, StrictStopsAtTheFirstFailedRow) {
@@ -283,7 +394,7 @@ TEST(Batch, OutputFileHeaderOnlyInputAndStandardStreams) {
 }
 
 TEST(Batch, UsageErrorsStopBeforeAnyOutput) {
-    const TempFile duplicate_json("name,CH4,mn\nx,100,1\n");
+    const TempFile same("name,CH4\nx,100\n");
     struct Case {
         std::vector<std::string> arguments;
         std::string input;
@@ -297,10 +408,10 @@ TEST(Batch, UsageErrorsStopBeforeAnyOutput) {
         {{"--csv", "-", "--format", "jsonl"}, "name,CH4,mn\nx,100,1\n", "'mn' appears twice"},
         {{"--csv", "-", "--format", "xml"}, "CH4\n100\n", "xml"},
         {{"--csv", "-", "--jobs", "0"}, "CH4\n100\n", "--jobs"},
-        {{"--csv", "-", "-o", "/nonexistent/out.csv"},
-         "CH4\n100\n",
-         "cannot open '/nonexistent/out.csv'"},
-        {{"--csv", duplicate_json.path(), "-o", duplicate_json.path()}, "", "is the input file"},
+        {{"--csv", "-"}, "name,CH4,status\nx,100,1\n", "column 3 is called 'status'"},
+        {{"--csv", "-", "--properties"}, "density_kg_per_m3,CH4\n1,100\n",
+         "column 1 is called 'density_kg_per_m3'"},
+        {{"--csv", same.path(), "-o", same.path()}, "", "is the input file"},
     };
     for (const Case& c : cases) {
         const auto run = run_mncalc(c.arguments, c.input);
@@ -308,7 +419,7 @@ TEST(Batch, UsageErrorsStopBeforeAnyOutput) {
         EXPECT_TRUE(run.out.empty()) << c.message_part;
         EXPECT_TRUE(contains(run.err, c.message_part)) << run.err << " lacks " << c.message_part;
     }
-    EXPECT_EQ(duplicate_json.read(), "name,CH4,mn\nx,100,1\n"); // the input survived
+    EXPECT_EQ(same.read(), "name,CH4\nx,100\n"); // the input survived
 }
 
 } // namespace

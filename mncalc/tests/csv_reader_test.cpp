@@ -79,17 +79,54 @@ TEST(CsvReader, LineEndsBlankLinesAndTheLastLine) {
                                "d,91");
     EXPECT_EQ(back.header, (Fields{"name", "CH4"})); // without the byte-order mark
     EXPECT_EQ(back.header_line_end, "\r\n");
-    ASSERT_EQ(back.rows.size(), 6u);
+    ASSERT_EQ(back.rows.size(), 7u);
     EXPECT_EQ(back.rows[0].raw, "a,90");
     EXPECT_EQ(back.rows[0].fields, (Fields{"a", "90"}));
     EXPECT_EQ(back.rows[1].shape, RowShape::blank);
     EXPECT_EQ(back.rows[2].shape, RowShape::blank);
-    EXPECT_EQ(back.rows[3].fields, (Fields{"b", "9\r0"}));
-    // A lone carriage return does not end a row.
-    EXPECT_EQ(back.rows[4].fields, (Fields{"c", "x\ry"}));
-    EXPECT_EQ(back.rows[5].fields, (Fields{"d", "91"}));
-    EXPECT_EQ(back.rows[5].raw, "d,91");
-    EXPECT_EQ(back.rows[5].line, 7);
+    EXPECT_EQ(back.rows[3].fields, (Fields{"b", "9\r0"})); // inside quotes: part of the field
+    // A lone carriage return ends a line, as in old spreadsheet exports.
+    EXPECT_EQ(back.rows[4].fields, (Fields{"c", "x"}));
+    EXPECT_EQ(back.rows[4].raw, "c,x");
+    EXPECT_EQ(back.rows[5].fields, (Fields{"y"}));
+    EXPECT_EQ(back.rows[5].line, 8); // the quoted carriage return counts as a line end too
+    EXPECT_EQ(back.rows[6].fields, (Fields{"d", "91"}));
+    EXPECT_EQ(back.rows[6].raw, "d,91");
+    EXPECT_EQ(back.rows[6].line, 9);
+}
+
+TEST(CsvReader, CarriageReturnsAloneEndTheLines) {
+    // Read in batches of one row, so that a carriage return at the end of
+    // what has been read must wait for the next byte.
+    const auto back = read_all("name,CH4,N2\r\ra,90,10\r\"b\r2\",80,20\r", 1);
+    EXPECT_EQ(back.header, (Fields{"name", "CH4", "N2"}));
+    EXPECT_EQ(back.header_line_end, "\r");
+    ASSERT_EQ(back.rows.size(), 3u);
+    EXPECT_EQ(back.rows[0].shape, RowShape::blank);
+    EXPECT_EQ(back.rows[1].fields, (Fields{"a", "90", "10"}));
+    EXPECT_EQ(back.rows[1].line, 3);
+    EXPECT_EQ(back.rows[2].fields, (Fields{"b\r2", "80", "20"}));
+    EXPECT_EQ(back.rows[2].raw, "\"b\r2\",80,20");
+}
+
+// Text after a closing quote spoils its own row only; a quote inside a field
+// that does not start with one is text, as it always was.
+TEST(CsvReader, TextAfterAClosingQuoteIsAFaultOfItsRow) {
+    const auto back = read_all("name,CH4,N2\n"
+                               "B,\"90\"x,10\n"
+                               "C,90,10\n"
+                               "\"D\nE\",\"9\"0\"\n"
+                               "12\" pipe,90,10\n");
+    ASSERT_EQ(back.rows.size(), 4u);
+    EXPECT_EQ(back.rows[0].shape, RowShape::text_after_quote);
+    EXPECT_EQ(back.rows[0].fields, (Fields{"B"})); // the fields before the faulty one
+    EXPECT_EQ(back.rows[0].raw, "B,\"90\"x,10");
+    EXPECT_EQ(back.rows[1].shape, RowShape::record);
+    EXPECT_EQ(back.rows[1].fields, (Fields{"C", "90", "10"}));
+    EXPECT_EQ(back.rows[2].shape, RowShape::text_after_quote);
+    EXPECT_EQ(back.rows[2].line, 4);
+    EXPECT_EQ(back.rows[3].fields, (Fields{"12\" pipe", "90", "10"}));
+    EXPECT_EQ(back.rows[3].line, 6);
 }
 
 TEST(CsvReader, QuoteLeftOpenAtTheEndIsOneRowOfItsOwn) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <sstream>
 
@@ -151,6 +154,9 @@ TEST(OneGas, UnreadableArgumentsAreUsageErrorsThatNameThem) {
         {{"CH4=90", "--jobs", "2"}, {"--csv"}},
         {{"CH4=90", "--unit", "ppm"}, {"ppm"}},
         {{"--csv", "-", "--json"}, {"--json"}},
+        {{"CH4=50", "CO2=-40", "H2O=90"}, {"'-40'", "CO2", "negative"}},
+        {{"CH4=1e39"}, {"'1e39'", "CH4", "out of the single-precision range"}},
+        {{"--listing", "", "CH4=100"}, {"--listing needs a file name"}},
     };
     for (const Case& c : cases) {
         const auto run = run_mncalc(c.arguments);
@@ -195,11 +201,27 @@ TEST(OneGas, ListingIsTheLibraryReportOfTheConvertedGas) {
     EXPECT_EQ(json["methane_number"].get<float>(), result.methane_number);
 }
 
-TEST(OneGas, ListingThatCannotBeOpenedIsAUsageError) {
+// An output that cannot be opened or written is an input/output failure.
+TEST(OneGas, OutputThatCannotBeWrittenIsAnOutputFailure) {
     const auto run = run_mncalc({"--listing", "/nonexistent/dir/tervol.lst", "CH4=100"});
-    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.exit_code, 1);
     EXPECT_TRUE(contains(run.err, "cannot open '/nonexistent/dir/tervol.lst'")) << run.err;
     EXPECT_TRUE(run.out.empty());
+
+    const mncalc_test::TempFile err("");
+    const std::string command =
+        std::string("'") + MNCALC_BINARY + "' CH4=100 >&- 2>'" + err.path() + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(contains(err.read(), "the standard output is closed")) << err.read();
+}
+
+// A figure below the single-precision range reads as 0.
+TEST(OneGas, FigureBelowTheFloatRangeIsZero) {
+    const auto tiny = run_mncalc({"CH4=100", "N2=1e-46"});
+    const auto plain = run_mncalc({"CH4=100"});
+    EXPECT_EQ(tiny.exit_code, 0) << tiny.err;
+    EXPECT_EQ(tiny.out, plain.out);
 }
 
 } // namespace

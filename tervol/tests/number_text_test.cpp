@@ -20,6 +20,13 @@ TEST(ReadNumber, AcceptedForms) {
         {" 90.5 ", 90.5f},
         {"+2", 2.0f},
         {"-0.5", -0.5f},
+        {"1e-46", 0.0f}, // below the single-precision range: 0, not an error
+        {"1e-400", 0.0f},
+        {"0.00000000000000000000000000000000000000000000001", 0.0f},
+        {"0.1e-45", 0.0f},
+        {"100000e-51", 0.0f},
+        {"-1e-46", 0.0f},
+        {"1e-45", std::numeric_limits<float>::denorm_min()},
         {".5", 0.5f},
         {"5.", 5.0f},
         {"1.5e1", 15.0f},
@@ -39,10 +46,27 @@ TEST(ReadNumber, AcceptedForms) {
 }
 
 TEST(ReadNumber, RefusedForms) {
-    for (const char* text : {"abc", "inf", "-inf", "nan", "NaN", "infinity", "1,5", "0x10", "1e40",
-                             "-1e40", "--1", "+-1", "+", "-", ".", "1 2", "12%", "1e", "e5"}) {
+    for (const char* text :
+         {"abc",  "inf",   "-inf",     "nan",       "NaN", "infinity", "1,5", "0x10",
+          "1e40", "1e39",  "10e38",    "0.001e42",  "1e400", "-1e40",  "--1", "+-1",
+          "+",    "-",     ".",        "1 2",       "12%", "1e",       "e5"}) {
         EXPECT_NE(read_number(text).error, nullptr) << text;
     }
+}
+
+// A component's figure is never negative; a negative zero is plain 0.
+TEST(ReadFigure, NegativeFiguresAreRefused) {
+    for (const char* text : {"-0.5", "-40", "-1e-3"}) {
+        const auto read = tervol::read_figure(text);
+        ASSERT_NE(read.error, nullptr) << text;
+        EXPECT_NE(std::string(read.error).find("negative"), std::string::npos) << read.error;
+    }
+    for (const char* text : {"-0", "-1e-46"}) {
+        const auto read = tervol::read_figure(text);
+        EXPECT_EQ(read.error, nullptr) << text;
+        EXPECT_FALSE(std::signbit(read.value)) << text;
+    }
+    EXPECT_EQ(tervol::read_figure("12.5").value, 12.5f);
 }
 
 TEST(WriteNumber, ShortestTextReadsBackToTheSameFloat) {

@@ -16,9 +16,14 @@ struct ReadNumber {
 // A decimal number with optional sign, point and exponent ("90", "-0.5",
 // "+1.5e1"), rounded to the nearest single-precision value. Blanks around it
 // are ignored and an empty text reads as 0, like an empty field of the
-// dialog. Infinities, NaN, hexadecimal, decimal commas and values beyond the
-// single-precision range are refused.
+// dialog; so does a number below the single-precision range (1e-46).
+// Infinities, NaN, hexadecimal, decimal commas and values above the
+// single-precision range (1e39) are refused.
 ReadNumber read_number(std::string_view text);
+
+// A component's figure: read_number's forms, and negative figures refused
+// (the library would take them and give a meaningless result).
+ReadNumber read_figure(std::string_view text);
 
 // The shortest text that reads back to exactly `value` ("79.6164", "0.1"),
 // fixed or scientific notation, whichever is shorter (fixed on a tie).
