@@ -17,7 +17,7 @@ struct Gas {
 };
 
 // Where the gases are: `argument` when given, else the environment variable
-// TERVOL_BENCH_GASES, else the copy beside the project.
+// TERVOL_BENCH_GASES, else bench/data/gases.csv of the source tree.
 std::string gases_path(const char* argument);
 
 // The gases of the file; an error message in `error` when it cannot be read

@@ -4,7 +4,7 @@
 //   tervol_bench [--gases=PATH] [benchmark options]
 //
 // The gases come from PATH, else from the environment variable
-// TERVOL_BENCH_GASES, else from the project's shared benchmark set. Without
+// TERVOL_BENCH_GASES, else from the project's own set, bench/data/gases.csv. Without
 // them the program says so and exits with status 0.
 #include "gas_table.hpp"
 #include "tervol/calculation.hpp"

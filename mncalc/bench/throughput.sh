@@ -11,8 +11,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 rows="${1:-1000000}"
 mncalc="${2:-$root/build/release/mncalc/mncalc}"
-gases="$root/../shared/bench/gases.csv"
-[ -f "$gases" ] || gases="/work/shared/bench/gases.csv"
+gases="$root/bench/data/gases.csv"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT INT TERM
