@@ -1,13 +1,21 @@
-// Feeds arbitrary compositions through METHAN. The first byte picks how the
-// remaining bytes become 17 values: raw floats (NaN, infinities, denormals,
-// anything), or values scaled to add up to 100 so that hostile but accepted
-// compositions (negative, huge, tiny values) reach the whole calculation.
+// Feeds arbitrary compositions through METHAN and through the report writer.
+// The first byte picks how the remaining bytes become 17 values: raw floats
+// (NaN, infinities, denormals, anything), or values scaled to add up to 100
+// so that hostile but accepted compositions (negative, huge, tiny values)
+// reach the whole calculation. Checked: the status is one of the documented
+// values, both methane numbers are finite, and METHAN gives what the C++
+// interface gives. The report is formatted into memory (a file per run
+// would slow the fuzzer down), and TEMP names a directory that does not
+// exist, so METHAN writes no file.
+#include "tervol/calculation.hpp"
 #include "tervol/tervol.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 namespace {
 
@@ -16,14 +24,16 @@ bool allowed(int32_t status) {
     return status == -1 || (base >= 0 && base <= 4);
 }
 
+bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool initialised = false;
-    if (!initialised) {
-        setenv("TEMP", "/tmp", 1);
-        initialised = true;
-    }
+    static const bool initialised = [] {
+        setenv("TEMP", "/nonexistent/tervol-fuzz", 1);
+        return true;
+    }();
+    static_cast<void>(initialised);
     if (size < 1) {
         return 0;
     }
@@ -58,7 +68,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     float mn = 0.0f;
     float mn_inert_free = 0.0f;
     METHAN(gas, &status, &mn, &mn_inert_free);
-    if (!allowed(status)) {
+    if (!allowed(status) || !std::isfinite(mn) || !std::isfinite(mn_inert_free)) {
+        std::abort();
+    }
+
+    tervol::Composition composition{};
+    std::copy(gas, gas + TERVOL_COMPONENT_COUNT, composition.begin());
+    std::ostringstream report(std::ios::binary);
+    const tervol::Result result =
+        tervol::calculate_with_report(composition, report, tervol::ReportStamp{});
+    if (result.status != status || !same_bits(result.methane_number, mn) ||
+        !same_bits(result.methane_number_inert_free, mn_inert_free) ||
+        (result.accepted && report.str().empty())) {
         std::abort();
     }
     return 0;
