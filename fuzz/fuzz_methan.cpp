@@ -24,7 +24,9 @@ bool allowed(int32_t status) {
     return status == -1 || (base >= 0 && base <= 4);
 }
 
-bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_bits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 } // namespace
 

@@ -117,8 +117,7 @@ std::size_t CsvReader::line_length(std::size_t from) const {
         feed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) : end_;
     const void* carriage_return = std::memchr(data + from, '\r', feed_at - from);
     if (carriage_return != nullptr) {
-        const auto at =
-            static_cast<std::size_t>(static_cast<const char*>(carriage_return) - data);
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(carriage_return) - data);
         if (at + 1 < end_) {
             return at + 1 + (data[at + 1] == '\n' ? 1 : 0) - from;
         }
@@ -151,8 +150,8 @@ bool CsvReader::next_line(std::string_view& line) {
 bool CsvReader::parse_line(std::string_view line) {
     std::size_t done = 0;
     while (done < line.size()) {
-        done += csv_parse(&parser_, line.data() + done, line.size() - done, on_field, on_row_end,
-                          this);
+        done +=
+            csv_parse(&parser_, line.data() + done, line.size() - done, on_field, on_row_end, this);
         if (done == line.size()) {
             break;
         }
@@ -203,7 +202,8 @@ bool CsvReader::next_row(RowBatch& batch) {
             // The fields before the faulty one are kept; the rest of the line
             // is left out and the next line starts afresh.
             row.shape = RowShape::text_after_quote;
-            row.fault_column = static_cast<std::uint32_t>(batch.fields.size()) - row.first_field + 1;
+            row.fault_column =
+                static_cast<std::uint32_t>(batch.fields.size()) - row.first_field + 1;
             row.fault_line = line_number_;
             csv_free(&parser_);
             set_up_parser();
@@ -249,7 +249,8 @@ bool CsvReader::read_header(CsvHeader& header) {
         header.names.emplace_back(batch.field(row, i));
     }
     header.raw = std::string(batch.raw_text(row));
-    const std::string_view line_end = std::string_view(batch.raw).substr(row.raw_offset + row.raw_length);
+    const std::string_view line_end =
+        std::string_view(batch.raw).substr(row.raw_offset + row.raw_length);
     header.line_end = line_end.empty() ? "\n" : std::string(line_end);
     return true;
 }

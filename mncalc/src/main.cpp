@@ -4,8 +4,8 @@
 #include "batch_command.hpp"
 #include "blend_command.hpp"
 #include "options.hpp"
-#include "single_gas_command.hpp"
 #include "platform/standard_streams.hpp"
+#include "single_gas_command.hpp"
 
 int main(int argc, char** argv) {
     const mncalc::platform::ClosedStreams closed =

@@ -79,8 +79,8 @@ bool RowWriter::write_row(const RowBatch& batch, const RowRecord& row, std::stri
                 "as two quotes)";
     } else if (row.field_count > columns) {
         error = std::to_string(row.field_count) + " fields where the header has " +
-                std::to_string(columns) + "; the last " + std::to_string(row.field_count - columns) +
-                " are left out of the output";
+                std::to_string(columns) + "; the last " +
+                std::to_string(row.field_count - columns) + " are left out of the output";
     } else if (row.field_count < columns) {
         error = std::to_string(row.field_count) + " fields where the header has " +
                 std::to_string(columns);

@@ -1,8 +1,8 @@
 // End-to-end: mncalc --csv.
 #include "csv_reader.hpp"
-#include "platform/file_access.hpp"
 #include "json_output.hpp"
 #include "number_text.hpp"
+#include "platform/file_access.hpp"
 #include "run_mncalc.hpp"
 
 #include "tervol/calculation.hpp"
@@ -128,9 +128,8 @@ TEST(Batch, EveryRowComesOutWithItsOwnResultOrError) {
         {"nul", "error", "column CH4: '9\\x000' is not a number", "line 9: column CH4: '9\\x000'"},
     };
     const Table table = parse_csv(run.out);
-    EXPECT_EQ(table.header,
-              (std::vector<std::string>{"name", "CH4", "N2", "O2", "mn", "mn_inert_free", "status",
-                                        "warning"}));
+    EXPECT_EQ(table.header, (std::vector<std::string>{"name", "CH4", "N2", "O2", "mn",
+                                                      "mn_inert_free", "status", "warning"}));
     ASSERT_EQ(table.rows.size(), std::size(expected));
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const auto& row = table.rows[i];
@@ -409,7 +408,8 @@ TEST(Batch, UsageErrorsStopBeforeAnyOutput) {
         {{"--csv", "-", "--format", "xml"}, "CH4\n100\n", "xml"},
         {{"--csv", "-", "--jobs", "0"}, "CH4\n100\n", "--jobs"},
         {{"--csv", "-"}, "name,CH4,status\nx,100,1\n", "column 3 is called 'status'"},
-        {{"--csv", "-", "--properties"}, "density_kg_per_m3,CH4\n1,100\n",
+        {{"--csv", "-", "--properties"},
+         "density_kg_per_m3,CH4\n1,100\n",
          "column 1 is called 'density_kg_per_m3'"},
         {{"--csv", same.path(), "-o", same.path()}, "", "is the input file"},
     };

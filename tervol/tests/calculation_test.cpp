@@ -285,10 +285,12 @@ TEST(InputPreparation, NoFiniteMethaneNumberIsNoValidResult) {
     };
     const Case cases[] = {
         {"a trace of methane in air: the air nitrogen takes all N2, the rest rounds to 0",
-         {{CH4, 1e-6f}, {N2, 78}, {O2, 22}}, false},
+         {{CH4, 1e-6f}, {N2, 78}, {O2, 22}},
+         false},
         {"negative CO2 cancels the combustible part", {{CH4, 10}, {CO2, -20}, {H2O, 110}}, false},
         {"a combustible part so small that scaling it to 100 overflows",
-         {{H2, 2.2930301e-37f}, {O2, 7.96398161e-18f}, {H2O, 100}}, true},
+         {{H2, 2.2930301e-37f}, {O2, 7.96398161e-18f}, {H2O, 100}},
+         true},
     };
     for (const Case& c : cases) {
         std::ostringstream report(std::ios::binary);

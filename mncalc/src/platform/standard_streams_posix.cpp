@@ -9,7 +9,9 @@ namespace mncalc::platform {
 
 namespace {
 
-bool closed(int fd) { return ::fcntl(fd, F_GETFD) == -1 && errno == EBADF; }
+bool closed(int fd) {
+    return ::fcntl(fd, F_GETFD) == -1 && errno == EBADF;
+}
 
 } // namespace
 

@@ -7,7 +7,9 @@ namespace mncalc::platform {
 
 namespace {
 
-bool closed(int fd) { return ::_get_osfhandle(fd) == -1; }
+bool closed(int fd) {
+    return ::_get_osfhandle(fd) == -1;
+}
 
 } // namespace
 
