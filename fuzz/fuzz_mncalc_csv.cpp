@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -70,16 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ::close(fd);
             return 0;
         }
-        const mncalc::BatchLayoutOrError made = mncalc::make_batch_layout(header, options);
+        const std::vector<std::string> result_names =
+            mncalc::result_column_names(options.properties);
+        const mncalc::BatchLayoutOrError made =
+            mncalc::make_batch_layout(header, options, result_names);
         if (!made.error.empty()) {
             ::close(fd);
             return 0;
         }
         const mncalc::RowWriter writer(made.layout, {options.unit, options.normalize},
                                        mncalc::BatchFormat::csv, options.properties);
-        headings = header.names.size() + mncalc::result_column_names(options.properties).size();
+        headings = header.names.size() + result_names.size();
         out = made.layout.header_raw;
-        for (const std::string& name : mncalc::result_column_names(options.properties)) {
+        for (const std::string& name : result_names) {
             out += ',' + name;
         }
         out += made.layout.line_end;

@@ -63,7 +63,7 @@ int finish_output() {
     std::cout.flush();
     if (!std::cout) {
         std::fprintf(stderr, "mncalc: cannot write the output\n");
-        return exit_failed_rows;
+        return exit_output_failed;
     }
     return exit_ok;
 }
@@ -87,7 +87,7 @@ std::string formula(int slot) {
 void write_sensitivity_text(std::ostream& out, const tervol::Sensitivity& found,
                             const EntrySettings& settings) {
     write_report_line(out, "Methane number", fixed(found.result.methane_number, 4));
-    write_status_lines(out, "Status", found.result.status);
+    write_status_lines(out, "Status", found.result);
     out << '\n';
     char line[160];
     std::snprintf(line, sizeof line, "%-10s %12s %14s %8s  %s\n", "Component",
@@ -162,7 +162,7 @@ Json uncertainty_json(const tervol::Uncertainty& found, const Options& options,
 void write_uncertainty_text(std::ostream& out, const tervol::Uncertainty& found,
                             const Options& options) {
     write_report_line(out, "Methane number", fixed(found.result.methane_number, 4));
-    write_status_lines(out, "Status", found.result.status);
+    write_status_lines(out, "Status", found.result);
     write_report_line(out, "Mean", fixed(found.mean, 4));
     write_report_line(out, "Standard deviation", fixed(found.standard_deviation, 4));
     write_report_line(out, "95 % interval",

@@ -90,10 +90,6 @@ int run_batch(const Options& options) {
 
     // The output is opened only now, so that a usage error leaves an existing file alone.
     const bool to_stdout = options.output == "-";
-    if (to_stdout && options.standard_output_closed) {
-        return output_failure("the standard output is closed: nothing can be written to it "
-                              "(give -o FILE)");
-    }
     OwnedFd output(to_stdout ? platform::standard_output()
                              : platform::open_output_file(options.output),
                    !to_stdout);

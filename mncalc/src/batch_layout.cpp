@@ -53,7 +53,6 @@ BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& opt
         return made;
     }
 
-    const std::vector<std::string> result_names = result_column_names(options.properties);
     if (options.format == BatchFormat::csv) {
         for (std::size_t column = 0; column < header.names.size(); ++column) {
             if (std::find(result_names.begin(), result_names.end(), header.names[column]) !=

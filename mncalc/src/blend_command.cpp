@@ -63,7 +63,7 @@ std::string sweep_csv(const std::vector<float>& points, const std::vector<tervol
         text += ',';
         text += std::to_string(result.status);
         text += ',';
-        append_csv_field(text, tervol::short_warning(result.status));
+        append_csv_field(text, tervol::short_warning(result));
         text += '\n';
     }
     return text;
@@ -75,7 +75,7 @@ int write_output(const Options& options, const std::string& text) {
         std::cout.flush();
         if (!std::cout) {
             std::fprintf(stderr, "mncalc: cannot write the output\n");
-            return exit_failed_rows;
+            return exit_output_failed;
         }
         return exit_ok;
     }
@@ -83,13 +83,13 @@ int write_output(const Options& options, const std::string& text) {
     if (!file) {
         std::fprintf(stderr, "mncalc: cannot open '%s' for writing: %s\n", options.output.c_str(),
                      std::strerror(errno));
-        return exit_usage;
+        return exit_output_failed;
     }
     file << text;
     file.close();
     if (!file) {
         std::fprintf(stderr, "mncalc: cannot write '%s'\n", options.output.c_str());
-        return exit_failed_rows;
+        return exit_output_failed;
     }
     return exit_ok;
 }
@@ -132,7 +132,7 @@ int run_blend(const Options& options) {
     std::cout.flush();
     if (!std::cout) {
         std::fprintf(stderr, "mncalc: cannot write the output\n");
-        return exit_failed_rows;
+        return exit_output_failed;
     }
     return exit_ok;
 }

@@ -5,6 +5,7 @@
 #include "tervol/status_text.hpp"
 
 #include <string>
+#include <vector>
 
 namespace mncalc {
 
@@ -38,14 +39,26 @@ void write_report_line(std::ostream& out, std::string_view label, std::string_vi
     out << label << std::string(label_width - label.size(), ' ') << value << '\n';
 }
 
-void write_status_lines(std::ostream& out, std::string_view label, int32_t status) {
-    const auto remarks = tervol::status_remarks(status);
+namespace {
+
+void write_status_lines(std::ostream& out, std::string_view label, int32_t status,
+                        const std::vector<std::string_view>& remarks) {
     const std::string code = std::to_string(status).append(": ");
     for (std::size_t i = 0; i < remarks.size(); ++i) {
         std::string text = i == 0 ? code : std::string(code.size(), ' ');
         text.append(remarks[i]);
         write_report_line(out, i == 0 ? label : "", text);
     }
+}
+
+} // namespace
+
+void write_status_lines(std::ostream& out, std::string_view label, int32_t status) {
+    write_status_lines(out, label, status, tervol::status_remarks(status));
+}
+
+void write_status_lines(std::ostream& out, std::string_view label, const tervol::Result& result) {
+    write_status_lines(out, label, result.status, tervol::status_remarks(result));
 }
 
 void write_gas_report(std::ostream& out, const EntrySettings& settings,
@@ -62,7 +75,7 @@ void write_gas_report(std::ostream& out, const EntrySettings& settings,
         line(out, "Inert-free methane number", "-");
     }
 
-    write_status_lines(out, "Status", result.status);
+    write_status_lines(out, "Status", result);
 
     std::string total = with_unit(evaluation.entry_total, "");
     total += settings.unit == Unit::volume ? " volume %"

@@ -80,7 +80,7 @@ Json gas_result_json(const EntryValues& entered, const EntrySettings& settings,
                      const Evaluation& evaluation) {
     const tervol::Result& result = evaluation.result;
     Json remarks = Json::array();
-    for (std::string_view remark : tervol::status_remarks(result.status)) {
+    for (std::string_view remark : tervol::status_remarks(result)) {
         remarks.push_back(std::string(remark));
     }
     Json object;

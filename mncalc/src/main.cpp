@@ -3,19 +3,28 @@
 #include "analysis_commands.hpp"
 #include "batch_command.hpp"
 #include "blend_command.hpp"
+#include "exit_codes.hpp"
 #include "options.hpp"
 #include "platform/standard_streams.hpp"
 #include "single_gas_command.hpp"
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
     const mncalc::platform::ClosedStreams closed =
         mncalc::platform::occupy_closed_standard_streams();
-    mncalc::ParsedCommandLine parsed = mncalc::parse_command_line(argc, argv);
+    const mncalc::ParsedCommandLine parsed = mncalc::parse_command_line(argc, argv);
     if (!parsed.options) {
         return parsed.exit_code;
     }
-    parsed.options->standard_output_closed = closed.output;
     const mncalc::Options& options = *parsed.options;
+    if (closed.output && options.output == "-") {
+        // The null device took its place: whatever was written would be lost unseen.
+        std::fprintf(stderr,
+                     "mncalc: the standard output is closed: nothing can be written to it%s\n",
+                     options.batch || options.sweep ? " (give -o FILE)" : "");
+        return mncalc::exit_output_failed;
+    }
     if (options.batch) {
         return mncalc::run_batch(options);
     }

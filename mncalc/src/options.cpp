@@ -81,8 +81,8 @@ struct OptionTexts {
 };
 
 constexpr const char* analysis_exit_codes =
-    "Exit codes: 0 done, 1 some gases failed or the output could not be written, 2 usage\n"
-    "error.";
+    "Exit codes: 0 done, 1 some gases failed or the output could not be opened or written\n"
+    "(an input/output failure), 2 usage error.";
 
 void add_components(CLI::App& app, Options& options) {
     app.add_option("components", options.components,

@@ -53,9 +53,6 @@ struct Options {
     std::optional<float> uncertainty_relative; // --u-relative [% of each figure]
     unsigned samples = 10000;                  // --samples
     std::uint64_t seed = 1;
-
-    // Not from the command line: the caller closed the standard output (>&-).
-    bool standard_output_closed = false;
 };
 
 struct ParsedCommandLine {

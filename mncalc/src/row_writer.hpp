@@ -68,6 +68,8 @@ class RowWriter {
     // Empty when every component of the row is readable; else why not.
     std::string read_entries(const RowBatch& batch, const RowRecord& row,
                              EntryValues& entries) const;
+    // The row's own cells in CSV, one under each input heading.
+    void write_input_cells(const RowBatch& batch, const RowRecord& row, std::string& out) const;
     void write_csv(const RowBatch& batch, const RowRecord& row, const tervol::Result* result,
                    std::string_view error, std::string& out) const;
     void write_jsonl(const RowBatch& batch, const RowRecord& row, const tervol::Result* result,

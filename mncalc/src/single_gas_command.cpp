@@ -22,11 +22,6 @@ int run_single_gas(const Options& options) {
         std::fprintf(stderr, "mncalc: %s\n", read.error.c_str());
         return exit_usage;
     }
-    if (options.standard_output_closed) {
-        std::fprintf(stderr, "mncalc: the standard output is closed: the result cannot be "
-                             "written\n");
-        return exit_output_failed;
-    }
     const EntrySettings settings{options.unit, options.normalize};
     Evaluation evaluation;
     if (options.listing_path.empty()) {

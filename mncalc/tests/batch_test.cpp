@@ -104,6 +104,7 @@ TEST(Batch, EveryRowComesOutWithItsOwnResultOrError) {
                                           "negative,-10,110,0\n"
                                           "tiny,100,1e-46,0\n"
                                           "huge,1e39,0,0\n"
+                                          "trace,1e-6,78,22\n"
                                           "nul,9") +
                               '\0' + "0,10,0\n";
     const auto run = run_mncalc({"--csv", "-"}, input);
@@ -125,7 +126,8 @@ TEST(Batch, EveryRowComesOutWithItsOwnResultOrError) {
         {"tiny", "0", "", ""},
         {"huge", "error", "column CH4: '1e39' is out of the single-precision range",
          "line 8: column CH4"},
-        {"nul", "error", "column CH4: '9\\x000' is not a number", "line 9: column CH4: '9\\x000'"},
+        {"trace", "4", "no valid methane number: no finite result", ""},
+        {"nul", "error", "column CH4: '9\\x000' is not a number", "line 10: column CH4: '9\\x000'"},
     };
     const Table table = parse_csv(run.out);
     EXPECT_EQ(table.header, (std::vector<std::string>{"name", "CH4", "N2", "O2", "mn",
@@ -143,7 +145,8 @@ TEST(Batch, EveryRowComesOutWithItsOwnResultOrError) {
     }
     EXPECT_EQ(table.rows[3][3], "0"); // the long row keeps the fields that have headings
     EXPECT_EQ(table.rows[5][4], table.rows[2][4]); // 1e-46 N2 is none at all
-    EXPECT_TRUE(contains(run.err, "mncalc: 5 of 8 rows failed")) << run.err;
+    EXPECT_EQ(table.rows[7][4], "0"); // a trace of fuel in air: status 4, both numbers 0
+    EXPECT_TRUE(contains(run.err, "mncalc: 5 of 9 rows failed")) << run.err;
 }
 
 TEST(Batch, CarriageReturnsAloneEndTheRows) {

@@ -118,7 +118,9 @@ TEST(Blend, BatchAddsTheLimitToEveryRowAndKeepsBadRowsInPlace) {
                               "north-sea,88.7,6.7,1.5,0.8,2.3\n"
                               "bad,x,1,1,1,1\n"
                               "rich,70,20,10,0,0\n"
-                              "half,50,0,0,0,0\n";
+                              "half,50,0,0,0,0\n"
+                              "long,88.7,6.7,1.5,0.8,2.3,extra\n"
+                              "quoted,\"88.7\"x,6.7,1.5,0.8,2.3\n";
     const auto run = run_mncalc({"blend", "--csv", "-", "--with", "H2=100", "--target", "70"}, input);
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_TRUE(contains(run.err, "line 3: column CH4: 'x' is not a number")) << run.err;
@@ -127,7 +129,7 @@ TEST(Blend, BatchAddsTheLimitToEveryRowAndKeepsBadRowsInPlace) {
     EXPECT_EQ(table.header,
               (std::vector<std::string>{"name", "CH4", "C2H6", "C3H8", "N2", "CO2", "limit_percent",
                                         "mn_at_limit", "limit_kind", "status", "warning"}));
-    ASSERT_EQ(table.rows.size(), 4u);
+    ASSERT_EQ(table.rows.size(), 6u);
     const auto limit = tervol::blend_limit(north_sea_gas, gas({{H2, 100.0f}}), 70.0f);
     EXPECT_EQ(table.rows[0][6], three_decimals(limit.limit_percent));
     EXPECT_EQ(as_float(table.rows[0][7]), limit.methane_number);
@@ -138,6 +140,20 @@ TEST(Blend, BatchAddsTheLimitToEveryRowAndKeepsBadRowsInPlace) {
     EXPECT_EQ(table.rows[2][6], "0.000");
     EXPECT_EQ(table.rows[2][8], "base_below_target");
     EXPECT_EQ(table.rows[3][9], "error");
+    // Rows that do not fit the header keep the result cells under their headings.
+    for (std::size_t i : {4u, 5u}) {
+        EXPECT_EQ(table.rows[i].size(), table.header.size()) << i;
+        EXPECT_EQ(table.rows[i][9], "error") << i;
+    }
+    EXPECT_TRUE(contains(run.err, "line 6: 7 fields where the header has 6")) << run.err;
+    EXPECT_TRUE(contains(run.err, "line 7: column CH4 on line 7: text after the closing quote"))
+        << run.err;
+
+    // An input column named like a result column would give two of that name.
+    const auto twice = run_mncalc({"blend", "--csv", "-", "--with", "H2=100", "--target", "70"},
+                                  "name,CH4,limit_kind\nx,100,a\n");
+    EXPECT_EQ(twice.exit_code, 2);
+    EXPECT_TRUE(contains(twice.err, "column 3 is called 'limit_kind'")) << twice.err;
 
     // JSON Lines: the same fields, numbers as numbers.
     const auto jsonl = run_mncalc(

@@ -24,6 +24,14 @@ constexpr std::string_view high_hydrocarbons =
     "too much of the higher hydrocarbons: CxHy above 3 %, C5H12 above 3 % or both together "
     "above 5 % of the nitrogen-free gas";
 
+constexpr std::string_view no_finite_meaning =
+    "no valid methane number: nothing is left to rate once the oxygen's air nitrogen is taken "
+    "out, or the calculation gives no finite methane number";
+
+constexpr std::string_view no_finite_short[2] = {
+    "no valid methane number: no finite result",
+    "high content of higher hydrocarbons; no valid methane number: no finite result"};
+
 constexpr std::string_view unknown = "status code not documented by the library";
 
 // Indexed by the base value; the second row carries the hydrocarbon remark.
@@ -36,6 +44,10 @@ constexpr std::string_view short_text[2][5] = {
      "high content of higher hydrocarbons; group methane numbers differ by more than 5",
      "high content of higher hydrocarbons; no valid methane number"},
 };
+
+bool without_finite_result(const Result& result) {
+    return result.no_finite_result && (result.status == 4 || result.status == 14);
+}
 
 } // namespace
 
@@ -62,6 +74,21 @@ std::string_view short_warning(int32_t status) {
         return unknown;
     }
     return short_text[status >= 10 ? 1 : 0][status % 10];
+}
+
+std::vector<std::string_view> status_remarks(const Result& result) {
+    std::vector<std::string_view> remarks = status_remarks(result.status);
+    if (without_finite_result(result)) {
+        remarks.front() = no_finite_meaning;
+    }
+    return remarks;
+}
+
+std::string_view short_warning(const Result& result) {
+    if (without_finite_result(result)) {
+        return no_finite_short[result.status == 14 ? 1 : 0];
+    }
+    return short_warning(result.status);
 }
 
 } // namespace tervol

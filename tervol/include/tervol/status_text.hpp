@@ -2,6 +2,8 @@
 // that every front end shows.
 #pragma once
 
+#include "tervol/calculation.hpp"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,5 +18,11 @@ std::vector<std::string_view> status_remarks(int32_t status);
 
 // A short text for a table cell: empty for 0, remarks joined by "; ".
 std::string_view short_warning(int32_t status);
+
+// The same for a result: when its status 4 (or 14) means that no finite
+// methane number came out (Result::no_finite_result), the texts say so in
+// place of status 4's general meaning.
+std::vector<std::string_view> status_remarks(const Result& result);
+std::string_view short_warning(const Result& result);
 
 } // namespace tervol
