@@ -63,7 +63,7 @@ std::string sweep_csv(const std::vector<float>& points, const std::vector<tervol
         text += ',';
         text += std::to_string(result.status);
         text += ',';
-        append_csv_field(text, tervol::short_warning(result));
+        append_csv_field(text, tervol::short_warning(result.status));
         text += '\n';
     }
     return text;

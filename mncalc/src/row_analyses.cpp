@@ -95,7 +95,7 @@ class UncertaintyRows : public RowAnalysis {
         cells.push_back(result.accepted ? Cell::of(result.methane_number) : Cell{});
         cells.push_back(result.accepted ? Cell::of(result.methane_number_inert_free) : Cell{});
         cells.push_back(Cell::of_integer(result.status));
-        cells.push_back(Cell::of_text(std::string(tervol::short_warning(result))));
+        cells.push_back(Cell::of_text(std::string(tervol::short_warning(result.status))));
         cells.push_back(number(found.mean));
         cells.push_back(number(found.standard_deviation));
         cells.push_back(number(found.p2_5));

@@ -132,8 +132,8 @@ std::string RowWriter::column_name(std::uint32_t column) const {
     return std::to_string(column) + " (beyond the header)";
 }
 
-void RowWriter::write_csv(const RowBatch& batch, const RowRecord& row, const tervol::Result* result,
-                          std::string_view error, std::string& out) const {
+void RowWriter::write_input_cells(const RowBatch& batch, const RowRecord& row,
+                                  std::string& out) const {
     const std::size_t columns = layout_.column_names.size();
     if (row.shape == RowShape::text_after_quote || row.field_count > columns) {
         // The raw text would put the result cells under the wrong headings:
@@ -146,14 +146,19 @@ void RowWriter::write_csv(const RowBatch& batch, const RowRecord& row, const ter
             append_csv_field(out, batch.field(row, column));
         }
         out.append(columns - std::max<std::size_t>(kept, 1), ',');
-    } else {
-        out += batch.raw_text(row);
-        // A short row gets empty cells, so that its result cells stand under
-        // their headings all the same.
-        if (row.field_count > 0 && row.field_count < columns) {
-            out.append(columns - row.field_count, ',');
-        }
+        return;
     }
+    out += batch.raw_text(row);
+    // A short row gets empty cells, so that its result cells stand under
+    // their headings all the same.
+    if (row.field_count > 0 && row.field_count < columns) {
+        out.append(columns - row.field_count, ',');
+    }
+}
+
+void RowWriter::write_csv(const RowBatch& batch, const RowRecord& row, const tervol::Result* result,
+                          std::string_view error, std::string& out) const {
+    write_input_cells(batch, row, out);
     const bool has_numbers = result != nullptr && result->accepted;
     out += ',';
     if (has_numbers) {
@@ -202,10 +207,7 @@ Json RowWriter::input_object(const RowBatch& batch, const RowRecord& row) const 
 void RowWriter::write_cells(const RowBatch& batch, const RowRecord& row,
                             const std::vector<Cell>& cells, std::string& out) const {
     if (format_ == BatchFormat::csv) {
-        out += batch.raw_text(row);
-        if (row.field_count > 0 && row.field_count < layout_.column_names.size()) {
-            out.append(layout_.column_names.size() - row.field_count, ',');
-        }
+        write_input_cells(batch, row, out);
         for (const Cell& cell : cells) {
             out += ',';
             switch (cell.kind) {

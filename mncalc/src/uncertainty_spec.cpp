@@ -11,7 +11,8 @@ namespace mncalc {
 
 UncertaintySpec read_uncertainty_spec(const Options& options) {
     UncertaintySpec spec;
-    const ComponentArguments read = read_component_arguments(options.uncertainties, tervol::read_number);
+    const ComponentArguments read =
+        read_component_arguments(options.uncertainties, tervol::read_number);
     if (!read.error.empty()) {
         spec.error = "--u: " + read.error;
         return spec;

@@ -1,11 +1,11 @@
 // End-to-end: mncalc --csv.
 #include "csv_reader.hpp"
 #include "json_output.hpp"
-#include "number_text.hpp"
 #include "platform/file_access.hpp"
 #include "run_mncalc.hpp"
 
 #include "tervol/calculation.hpp"
+#include "tervol/number_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +126,7 @@ TEST(Batch, EveryRowComesOutWithItsOwnResultOrError) {
         {"tiny", "0", "", ""},
         {"huge", "error", "column CH4: '1e39' is out of the single-precision range",
          "line 8: column CH4"},
-        {"trace", "4", "no valid methane number: no finite result", ""},
+        {"trace", "4", "no valid methane number", ""},
         {"nul", "error", "column CH4: '9\\x000' is not a number", "line 10: column CH4: '9\\x000'"},
     };
     const Table table = parse_csv(run.out);
@@ -154,9 +154,9 @@ TEST(Batch, CarriageReturnsAloneEndTheRows) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
     const auto a = tervol::calculate(gas({{CH4, 100.0f}}));
     std::string mn;
-    mncalc::append_shortest(mn, a.methane_number);
+    tervol::append_shortest(mn, a.methane_number);
     std::string mn_inert_free;
-    mncalc::append_shortest(mn_inert_free, a.methane_number_inert_free);
+    tervol::append_shortest(mn_inert_free, a.methane_number_inert_free);
     const std::string results = "," + mn + "," + mn_inert_free + ",0,\r";
     EXPECT_EQ(run.out,
               "name,CH4,mn,mn_inert_free,status,warning\ra,100" + results + "b,100" + results);

@@ -136,6 +136,14 @@ TEST(OneGas, JsonCarriesTheWholeResult) {
     EXPECT_EQ(rejected["status"], -1);
     EXPECT_TRUE(rejected["methane_number"].is_null());
     EXPECT_TRUE(rejected["properties"].is_null());
+
+    // A trace of methane in air: nothing to rate, no number that is not one.
+    const auto trace = json_of({"CH4=1e-6", "N2=78", "O2=22"});
+    EXPECT_EQ(trace["status"], 4);
+    EXPECT_EQ(trace["methane_number"].get<float>(), 0.0f);
+    EXPECT_NE(trace["status_remarks"][0].get<std::string>().find("no finite methane number"),
+              std::string::npos)
+        << trace["status_remarks"][0];
 }
 
 TEST(OneGas, UnreadableArgumentsAreUsageErrorsThatNameThem) {

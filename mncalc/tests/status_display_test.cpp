@@ -71,17 +71,17 @@ TEST(StatusText, ShortWarningEmptyOnlyForAValidResult) {
 }
 
 // A status 4 without a finite methane number says so; any other status 4
-// keeps the general meaning.
+// keeps the general meaning. The short warning is the status code's alone.
 TEST(StatusText, ResultWithoutFiniteMethaneNumberSaysWhy) {
     struct Case {
         int status;
         bool no_finite_result;
-        const char* words; // in the first remark and in the short warning
+        const char* words; // in the first remark
     };
     const Case cases[] = {
         {4, true, "no finite"},
         {14, true, "no finite"},
-        {4, false, "no valid methane number"},
+        {4, false, "apportionment"},
     };
     for (const Case& c : cases) {
         tervol::Result result;
@@ -90,13 +90,7 @@ TEST(StatusText, ResultWithoutFiniteMethaneNumberSaysWhy) {
         const auto remarks = tervol::status_remarks(result);
         ASSERT_EQ(remarks.size(), tervol::status_remarks(c.status).size()) << c.status;
         EXPECT_NE(remarks.front().find(c.words), std::string_view::npos) << remarks.front();
-        const std::string_view warning = tervol::short_warning(result);
-        EXPECT_NE(warning.find(c.words), std::string_view::npos) << warning;
-        EXPECT_EQ(warning.find(','), std::string_view::npos) << warning;
-        EXPECT_EQ(warning.find("hydrocarbons") != std::string_view::npos, c.status == 14);
-        if (!c.no_finite_result) {
-            EXPECT_EQ(warning, tervol::short_warning(c.status));
-        }
+        EXPECT_EQ(remarks.back().find("hydrocarbons") != std::string_view::npos, c.status == 14);
     }
 }
 

@@ -28,10 +28,6 @@ constexpr std::string_view no_finite_meaning =
     "no valid methane number: nothing is left to rate once the oxygen's air nitrogen is taken "
     "out, or the calculation gives no finite methane number";
 
-constexpr std::string_view no_finite_short[2] = {
-    "no valid methane number: no finite result",
-    "high content of higher hydrocarbons; no valid methane number: no finite result"};
-
 constexpr std::string_view unknown = "status code not documented by the library";
 
 // Indexed by the base value; the second row carries the hydrocarbon remark.
@@ -82,13 +78,6 @@ std::vector<std::string_view> status_remarks(const Result& result) {
         remarks.front() = no_finite_meaning;
     }
     return remarks;
-}
-
-std::string_view short_warning(const Result& result) {
-    if (without_finite_result(result)) {
-        return no_finite_short[result.status == 14 ? 1 : 0];
-    }
-    return short_warning(result.status);
 }
 
 } // namespace tervol

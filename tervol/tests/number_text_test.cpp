@@ -47,9 +47,9 @@ TEST(ReadNumber, AcceptedForms) {
 
 TEST(ReadNumber, RefusedForms) {
     for (const char* text :
-         {"abc",  "inf",   "-inf",     "nan",       "NaN", "infinity", "1,5", "0x10",
-          "1e40", "1e39",  "10e38",    "0.001e42",  "1e400", "-1e40",  "--1", "+-1",
-          "+",    "-",     ".",        "1 2",       "12%", "1e",       "e5"}) {
+         {"abc",  "inf",  "-inf",  "nan",      "NaN",   "infinity", "1,5", "0x10",
+          "1e40", "1e39", "10e38", "0.001e42", "1e400", "-1e40",    "--1", "+-1",
+          "+",    "-",    ".",     "1 2",      "12%",   "1e",       "e5"}) {
         EXPECT_NE(read_number(text).error, nullptr) << text;
     }
 }

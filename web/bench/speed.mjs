@@ -4,7 +4,7 @@
 // benchmark, not a test: run it by hand on a quiet machine.
 //
 //   node web/bench/speed.mjs build/wasm/site build/wasm/web/native/web/web_native_speed \
-//        ../shared/bench/gases.csv [ROUNDS]
+//        bench/data/gases.csv [ROUNDS]
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
