@@ -8,13 +8,14 @@ namespace tervol::float_text {
 Parsed parse(std::string_view text, float& value) {
     const auto [end, ec] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    // Text left over makes it no number, however large or small its start.
+    if (end != text.data() + text.size()) {
+        return Parsed::invalid;
+    }
     if (ec == std::errc::result_out_of_range) {
         return Parsed::out_of_range;
     }
-    if (ec != std::errc{} || end != text.data() + text.size()) {
-        return Parsed::invalid;
-    }
-    return Parsed::ok;
+    return ec == std::errc{} ? Parsed::ok : Parsed::invalid;
 }
 
 void append_shortest(std::string& out, float value) {

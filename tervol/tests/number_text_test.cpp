@@ -54,6 +54,16 @@ TEST(ReadNumber, RefusedForms) {
     }
 }
 
+// A number too large or too small for single precision with text after it
+// is no number at all: never read as 0, and never called out of range.
+TEST(ReadNumber, TextAfterAnOutOfRangeNumberIsNoNumber) {
+    for (const char* text : {"1e-46x", "1e-46 1", "1e39x", "1e391e39", "1e400e"}) {
+        const auto read = read_number(text);
+        ASSERT_NE(read.error, nullptr) << text;
+        EXPECT_STREQ(read.error, "is not a number") << text;
+    }
+}
+
 // A component's figure is never negative; a negative zero is plain 0.
 TEST(ReadFigure, NegativeFiguresAreRefused) {
     for (const char* text : {"-0.5", "-40", "-1e-3"}) {

@@ -287,10 +287,13 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_dialog_display(float methane_number, st
 }
 
 // A figure as typed: 0 and the value in `value`, or -1 with the reason in
-// `reason` (e.g. "is not a number").
-EMSCRIPTEN_KEEPALIVE std::int32_t tervol_read_figure(const char* text, float* value, char* reason,
+// `reason` (e.g. "is not a number"). A component's figure (`component` not
+// 0) must not be negative, as everywhere a composition is read.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_read_figure(const char* text, std::int32_t component,
+                                                     float* value, char* reason,
                                                      std::int32_t capacity) {
-    const tervol::ReadNumber read = tervol::read_number(text);
+    const tervol::ReadNumber read =
+        component != 0 ? tervol::read_figure(text) : tervol::read_number(text);
     if (read.error != nullptr) {
         copy_text(read.error, reason, capacity);
         return -1;

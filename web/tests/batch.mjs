@@ -6,9 +6,12 @@
 //   mncalc --csv batch_input.csv -o batch_input.expected.csv
 //   mncalc --csv batch_crlf.csv --properties -o batch_crlf.expected.csv
 //   mncalc --csv batch_open_quote.csv -o batch_open_quote.expected.csv
+//   mncalc --csv batch_rows.csv -o batch_rows.expected.csv
 // (header in any letter case and with C6+, blank rows, quotes, short rows,
 // unreadable figures, a rejected total, CR LF, a byte-order mark and a
-// quote left open).
+// quote left open; negative and out-of-range figures, too many fields,
+// text after a closing quote, a line ended by a carriage return alone, a
+// control character in a figure).
 import { readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -27,6 +30,7 @@ const cases = [
   { file: "batch_input", properties: false },
   { file: "batch_crlf", properties: true },
   { file: "batch_open_quote", properties: false },
+  { file: "batch_rows", properties: false },
 ];
 let passed = 0;
 let failed = 0;
@@ -48,6 +52,8 @@ for (const [text, reason] of [
   ["name,value\nx,1\n", /names no component/],
   ["CH4,ch4\n90,10\n", /names CH4 twice \(columns 1 and 2\)/],
   ["\n \n", /no header row/],
+  ["CH4,Status\n100,x\n", /^$/], // "status" in another letter case is no result column
+  ["CH4,status\n100,x\n", /the input column 2 is called 'status', the name of a result column/],
 ]) {
   const { error } = runBatch(engine, text);
   if (reason.test(error ?? "")) {

@@ -115,6 +115,10 @@ await check("an unreadable figure is marked next to its field", async () => {
   assert.equal(await page.getAttribute("#CO2", "aria-invalid"), "true");
   assert.match(await text(page, "#CO2-error"), /CO2: '1,5' is not a number/);
   assert.equal(await text(page, "#mn"), "");
+  await page.fill("#CO2", "-1");
+  await page.locator("#CO2").dispatchEvent("input");
+  assert.match(await text(page, "#CO2-error"), /CO2: '-1' is negative: figures are percentages/);
+  assert.equal(await text(page, "#mn"), "");
   await page.fill("#CO2", "");
   await page.locator("#CO2").dispatchEvent("input");
   assert.equal(await page.getAttribute("#CO2", "aria-invalid"), null);

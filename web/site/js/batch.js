@@ -6,6 +6,14 @@
 import { COMPONENT_COUNT } from "./engine.js";
 import { csvField, csvRows } from "./csv.js";
 
+// `text` between single quotes for a message, control characters written
+// as \xNN (a line break would split the message), as mncalc writes them.
+function quotedForMessage(text) {
+  const escaped = text.replace(/[\x00-\x1f\x7f]/g,
+    (c) => `\\x${c.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0")}`);
+  return `'${escaped}'`;
+}
+
 const CHUNK = 2000; // rows per call of the module, between progress reports
 
 // Returns { csv, header, rows, problems, counts } or { error } when the
@@ -36,6 +44,14 @@ export function runBatch(engine, text, { unit = "volume", properties = false, on
     return { error: "the header names no component; expected column names such as CH4, " +
                     `C2H6, N2 (valid: ${engine.validComponentNames()}), separated by commas` };
   }
+  const names = [...engine.resultColumns, ...(properties ? engine.propertyColumns : [])];
+  const clash = header.fields.findIndex((name) => names.includes(name));
+  if (clash >= 0) {
+    return { error: `the input column ${clash + 1} is called '${header.fields[clash]}', the name ` +
+                    "of a result column: the output would have two columns of that name; rename it" };
+  }
+  const columnName = (column) =>
+    column <= header.fields.length ? header.fields[column - 1] : `${column} (beyond the header)`;
 
   // Read every row; calculate the readable ones in chunks.
   const rows = all.slice(headerIndex + 1);
@@ -44,17 +60,24 @@ export function runBatch(engine, text, { unit = "volume", properties = false, on
   const rowError = rows.map((row, r) => {
     if (row.shape === "blank") return null;
     let error = "";
+    const columns = header.fields.length;
     if (row.shape === "open_quote") {
       error = "a quoted field is not closed before the end of the input";
-    } else if (row.fields.length !== header.fields.length) {
-      error = `${row.fields.length} fields where the header has ${header.fields.length}`;
+    } else if (row.shape === "text_after_quote") {
+      error = `column ${columnName(row.faultColumn)} on line ${row.faultLine}: text after the ` +
+              "closing quote of a field (a quote inside a field is written as two quotes)";
+    } else if (row.fields.length > columns) {
+      error = `${row.fields.length} fields where the header has ${columns}; the last ` +
+              `${row.fields.length - columns} are left out of the output`;
+    } else if (row.fields.length < columns) {
+      error = `${row.fields.length} fields where the header has ${columns}`;
     }
     const figures = new Float32Array(COMPONENT_COUNT);
     for (let column = 0; !error && column < row.fields.length; ++column) {
       if (slotOf[column] < 0) continue;
-      const read = engine.readFigure(row.fields[column]);
+      const read = engine.readComponentFigure(row.fields[column]);
       if (read.error) {
-        error = `column ${header.fields[column]}: '${row.fields[column]}' ${read.error}`;
+        error = `column ${header.fields[column]}: ${quotedForMessage(row.fields[column])} ${read.error}`;
       } else {
         figures[slotOf[column]] = read.value;
       }
@@ -80,7 +103,6 @@ export function runBatch(engine, text, { unit = "volume", properties = false, on
   }
 
   // Write the output as mncalc does.
-  const names = [...engine.resultColumns, ...(properties ? engine.propertyColumns : [])];
   const lines = [`${header.raw},${names.join(",")}`];
   const table = [];
   const counts = { rows: 0, calculated: 0, rejected: 0, errors: 0 };
@@ -92,8 +114,16 @@ export function runBatch(engine, text, { unit = "volume", properties = false, on
       return;
     }
     ++counts.rows;
-    const padding = row.fields.length < header.fields.length
-      ? ",".repeat(header.fields.length - row.fields.length) : "";
+    const columns = header.fields.length;
+    let input;
+    if (row.shape === "text_after_quote" || row.fields.length > columns) {
+      // The raw text would put the result cells under the wrong headings:
+      // the fields that fit are written anew.
+      const kept = row.fields.slice(0, columns);
+      input = kept.map(csvField).join(",") + ",".repeat(columns - Math.max(kept.length, 1));
+    } else {
+      input = row.raw + ",".repeat(Math.max(columns - row.fields.length, 0));
+    }
     let cells;
     if (rowError[r]) {
       ++counts.errors;
@@ -120,7 +150,7 @@ export function runBatch(engine, text, { unit = "volume", properties = false, on
       }
       ++g;
     }
-    lines.push(`${row.raw}${padding},${cells.map(csvField).join(",")}`);
+    lines.push(`${input},${cells.map(csvField).join(",")}`);
     table.push([...row.fields, ...cells]);
     if (r % 5000 === 4999) onProgress?.("writing", r + 1, rows.length);
   });

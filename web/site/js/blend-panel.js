@@ -44,7 +44,7 @@ function readOwn(text) {
     const formula = engine.componentFormula(slot);
     if (given.has(slot)) return { error: `${formula} is given twice` };
     given.add(slot);
-    const read = engine.readFigure(pair.slice(equals + 1));
+    const read = engine.readComponentFigure(pair.slice(equals + 1));
     if (read.error) return { error: `the value '${pair.slice(equals + 1)}' of ${formula} ${read.error}` };
     figures[slot] = read.value;
   }

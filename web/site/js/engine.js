@@ -249,10 +249,21 @@ export class Engine {
   // A figure as typed: { value } or { error } ("is not a number", ...).
   // Blanks around it are ignored and an empty text is 0.
   readFigure(text) {
+    return this.#readFigure(text, 0);
+  }
+
+  // A component's figure as typed, as readFigure but never negative
+  // ("is negative: figures are percentages of the gas").
+  readComponentFigure(text) {
+    return this.#readFigure(text, 1);
+  }
+
+  #readFigure(text, component) {
     const m = this.module;
     const pointer = this.#putText(text);
     try {
-      const ok = m._tervol_read_figure(pointer, this.value, this.text, TEXT_CAPACITY) === 0;
+      const ok =
+        m._tervol_read_figure(pointer, component, this.value, this.text, TEXT_CAPACITY) === 0;
       return ok ? { value: m.HEAPF32[this.value >> 2] } : { error: this.#getText() };
     } finally {
       this.#releaseText(pointer);

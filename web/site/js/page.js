@@ -63,7 +63,7 @@ function readForm() {
   let problems = 0;
   for (const component of COMPONENTS) {
     const field = fieldOf(component);
-    const read = engine.readFigure(field.value);
+    const read = engine.readComponentFigure(field.value);
     const error = document.getElementById(`${component.id}-error`);
     if (read.error) {
       ++problems;
@@ -171,7 +171,7 @@ function keepInAddress() {
   const params = new URLSearchParams();
   for (const component of COMPONENTS) {
     const text = fieldOf(component).value.trim();
-    const read = engine.readFigure(text);
+    const read = engine.readComponentFigure(text);
     if (text !== "" && (read.error || read.value !== 0)) {
       params.set(component.id, text);
     }
