@@ -1,28 +1,10 @@
-// Small text helpers shared by the readers and writers.
+// Text helpers of mncalc's messages.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace mncalc {
-
-constexpr char ascii_upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-constexpr bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-constexpr std::string_view trim_blanks(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && is_blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 // `text` between single quotes for a message, control characters written as
 // \xNN: a NUL byte would cut the message short, a line break split it.
