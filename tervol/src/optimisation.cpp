@@ -6,6 +6,7 @@
 // number, G = directional slope, dev/rel = deviation from the mean and
 // relative to the mean absolute deviation D.
 #include "core_state.hpp"
+#include "exp_to_float.hpp"
 #include "float_bits.hpp"
 #include "optimisation_formulas.hpp"
 #include "polynomial.hpp"
@@ -41,7 +42,7 @@ struct Memo {
     // evaluated and again once it has been empty (the empty path and the
     // re-introduction overwrite its shares and polynomial values).
     PerGroup<bool> evaluated{};
-    PerGroup<std::array<std::uint32_t, 4>> evaluated_amount{};
+    PerGroup<std::array<float, 4>> evaluated_amount{};
     PerGroup<std::array<float, 4>> clipping_change{};
     PerGroup<bool> clipped{};
     // Some margin of the group shows a position out of range. Margins change
@@ -59,8 +60,12 @@ struct Memo {
     PerComponent<std::uint16_t> empty_entries{};
 };
 
-std::array<std::uint32_t, 4> amount_bits(const std::array<float, 4>& amount) {
-    return {0u, float_bits(amount[1]), float_bits(amount[2]), float_bits(amount[3])};
+// Whether the amounts of positions 1 to 3 have the same bits (so that -0/+0
+// and NaN cannot fool it). Each value is compared on its own: a wide load over
+// values just stored one by one would wait for the stores.
+bool same_amount_bits(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return ((float_bits(a[1]) ^ float_bits(b[1])) | (float_bits(a[2]) ^ float_bits(b[2])) |
+            (float_bits(a[3]) ^ float_bits(b[3]))) == 0;
 }
 
 void keep_polynomial(CoreState& s, int g, const PolynomialValue& v) {
@@ -181,8 +186,7 @@ float evaluate_groups(CoreState& s, Memo& memo) {
         const int g = s.participating[i];
         s.active_shared_members[g] = s.shared_members[g];
         const auto& X = s.amount[g];
-        const auto bits = amount_bits(X);
-        if (memo.evaluated[g] && memo.evaluated_amount[g] == bits) {
+        if (memo.evaluated[g] && same_amount_bits(memo.evaluated_amount[g], X)) {
             s.amount_change[g] = memo.clipping_change[g];
         } else {
             s.amount_change[g] = {};
@@ -203,7 +207,7 @@ float evaluate_groups(CoreState& s, Memo& memo) {
                 memo.clipped[g] = clip_to_range(s, g);
                 evaluate_polynomial(s, g);
                 memo.evaluated[g] = true;
-                memo.evaluated_amount[g] = bits;
+                memo.evaluated_amount[g] = X;
                 memo.clipping_change[g] = s.amount_change[g];
                 const auto& mL = s.lower_margin[g];
                 const auto& mH = s.upper_margin[g];
@@ -327,7 +331,9 @@ float step_factor(CoreState& s, int c, int iteration) {
         // (less a margin for its rounding) is below the rounded exponential
         // too and is the smaller one: the exponential need not be formed.
         const double lower_bound = 1.0 - x * (1.0 - x * (0.5 - x / 6.0)) - 1e-9;
-        factor = wide(limit) < lower_bound ? limit : std::min(store(std::exp(-x)), limit);
+        // -2 * curvature is exact in float: the same argument as -x.
+        factor = wide(limit) < lower_bound ? limit
+                                           : std::min(exp_to_float(-2.0f * curvature), limit);
     }
     s.step_factor[c] = factor;
     s.step_factor_pending[c] = false;

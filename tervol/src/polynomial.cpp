@@ -144,16 +144,4 @@ float MZPOLY_value(const tables::CoefficientRow& row, float x, float y) {
     return MZPOLY(row, x, y).value;
 }
 
-float MZDAMP(float amount, float change) {
-    if (!(amount > 0.0f)) {
-        return 0.0f;
-    }
-    const float t = std::fabs(change / amount);
-    if (t < 2.4465f) {
-        const float exponent = -0.4088f * t;
-        return store(std::exp(wide(exponent)));
-    }
-    return store(wide(0.9f) / t);
-}
-
 } // namespace tervol

@@ -1,7 +1,11 @@
 // The group polynomial with its derivatives, and the step damping factor.
 #pragma once
 
+#include "exp_to_float.hpp"
+#include "precision.hpp"
 #include "tables.hpp"
+
+#include <cmath>
 
 namespace tervol {
 
@@ -24,7 +28,17 @@ float MZPOLY_value(const tables::CoefficientRow& row, float x, float y);
 // Damping factor for a proposed change `change` of the amount `amount`: 1 for
 // no change, falling so that |change| * factor never exceeds 0.9 * amount;
 // 0 when the amount is not positive.
-float MZDAMP(float amount, float change);
+inline float MZDAMP(float amount, float change) {
+    if (!(amount > 0.0f)) {
+        return 0.0f;
+    }
+    const float t = std::fabs(change / amount);
+    if (t < 2.4465f) {
+        const float exponent = -0.4088f * t;
+        return exp_to_float(exponent);
+    }
+    return store(wide(0.9f) / t);
+}
 
 } // namespace tervol
 
