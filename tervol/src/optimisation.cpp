@@ -80,15 +80,16 @@ void evaluate_polynomial(CoreState& s, int g) {
     keep_polynomial(s, g, MZPOLY_group(g, s.position_share[g][1], s.position_share[g][2]));
 }
 
-// The group polynomial of each group at the pure component of each position
+// The methane number of each group at the pure component of each position
 // (100 % in position k), as the re-introduction rates an empty group.
-const PolynomialValue& pure_component_value(int g, int k) {
+float pure_component_number(int g, int k) {
     static const auto table = [] {
-        std::array<std::array<PolynomialValue, 4>, groups_dim> values{};
+        std::array<std::array<float, 4>, groups_dim> values{};
         for (int group = 1; group <= combustible_group_count; ++group) {
             for (int position = 1; position <= 3; ++position) {
-                values[group][position] = MZPOLY_group(group, position == 1 ? 100.0f : 0.0f,
-                                                       position == 2 ? 100.0f : 0.0f);
+                values[group][position] =
+                    MZPOLY_group(group, position == 1 ? 100.0f : 0.0f, position == 2 ? 100.0f : 0.0f)
+                        .value;
             }
         }
         return values;
@@ -193,8 +194,9 @@ float evaluate_groups(CoreState& s, Memo& memo) {
             const float share = store(wide(X[1]) + X[2] + X[3]);
             s.group_share[g] = share;
             if (!(share > 0.0f)) {
-                // An empty group keeps its methane number and margins.
-                s.dx[g] = s.dy[g] = s.dxx[g] = s.dyy[g] = 0.0f;
+                // An empty group keeps its methane number and margins. Its
+                // position shares are 0, so that no Newton step is taken in
+                // it; its derivatives are not read while it is empty.
                 s.position_share[g] = {};
                 memo.evaluated[g] = false;
                 memo.clipped[g] = false;
@@ -563,10 +565,11 @@ bool reintroduce(CoreState& s, int c, unsigned entries, const Statistics& st) {
             d = -0.1f * std::min(s.group_share[g], s.target_share[c]);
         }
         if (!(s.group_share[g] > 0.0f)) {
-            // An empty group: rate it as the pure component.
-            s.position_share[g] = {};
-            s.position_share[g][k] = 100.0f;
-            keep_polynomial(s, g, pure_component_value(g, k));
+            // An empty group: rate it as the pure component. Only its methane
+            // number and deviations are read again while it is empty (its
+            // shares, derivatives and slopes are not; the next evaluation
+            // sets them anew).
+            s.methane_number[g] = pure_component_number(g, k);
             s.deviation[g] = s.methane_number[g] - st.mean;
             s.relative_deviation[g] =
                 st.mean_absolute_deviation > 0.0f
