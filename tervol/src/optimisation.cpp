@@ -347,22 +347,17 @@ struct Statistics {
     float mean_absolute_deviation = 0.0f;
 };
 
-// Step 4: mean methane number, deviations, mean absolute deviation, spread.
+// Step 4: mean methane number, deviations, mean absolute deviation. (The
+// spread is read only after the last iteration: see `spread`.)
 Statistics deviation_statistics(CoreState& s, float weighted) {
     Statistics st;
     st.mean = weighted * 0.01f;
-    float lowest = 1000.0f;
-    float highest = -1000.0f;
     float total_deviation = 0.0f;
     for (int i = 0; i < s.participating_count; ++i) {
         const int g = s.participating[i];
         s.improvement[g] = 0.0f;
         s.deviation[g] = 0.0f;
         const float share = s.group_share[g];
-        if (share > 0.15f) {
-            lowest = std::min(lowest, s.methane_number[g]);
-            highest = std::max(highest, s.methane_number[g]);
-        }
         if (share > 0.0f) {
             s.deviation[g] = s.methane_number[g] - st.mean;
             total_deviation =
@@ -370,8 +365,23 @@ Statistics deviation_statistics(CoreState& s, float weighted) {
         }
     }
     st.mean_absolute_deviation = total_deviation * 0.01f;
-    s.spread = highest - lowest;
     return st;
+}
+
+// The spread of the methane numbers of the groups holding more than 0.15 %,
+// as the last iteration's deviations saw them: nothing changes a non-empty
+// group's methane number or any share between them and the iteration's end.
+float spread(const CoreState& s) {
+    float lowest = 1000.0f;
+    float highest = -1000.0f;
+    for (int i = 0; i < s.participating_count; ++i) {
+        const int g = s.participating[i];
+        if (s.group_share[g] > 0.15f) {
+            lowest = std::min(lowest, s.methane_number[g]);
+            highest = std::max(highest, s.methane_number[g]);
+        }
+    }
+    return highest - lowest;
 }
 
 void report_iteration(const CoreState& s, int iteration, const Statistics& st,
@@ -787,6 +797,7 @@ void optimise(CoreState& s, IterationObserver* observer) {
 
         s.iterations = iteration;
         if (change_measure <= 0.00001f || iteration >= iteration_limit) {
+            s.spread = spread(s);
             return;
         }
     }
