@@ -368,6 +368,24 @@ Statistics deviation_statistics(CoreState& s, float weighted) {
     return st;
 }
 
+// What each component's groups hold of it after the last iteration, as that
+// iteration's Newton steps saw it: the position shares of a non-empty group do
+// not change within an iteration, and an empty group's are 0.
+void apportioned_totals(CoreState& s) {
+    for (int ci = 0; ci < s.grouped_count; ++ci) {
+        const int c = s.grouped[ci];
+        float total = 0.0f;
+        for (int i = 0; i < s.group_count[c]; ++i) {
+            const int g = s.group_list[c][i];
+            const float p = s.position_share[g][s.list_position[c][i]];
+            if (p > 0.0f) {
+                total = store(wide(total) + wide(p) * s.group_share[g] * 0.01f);
+            }
+        }
+        s.apportioned_total[c] = total;
+    }
+}
+
 // The spread of the methane numbers of the groups holding more than 0.15 %,
 // as the last iteration's deviations saw them: nothing changes a non-empty
 // group's methane number or any share between them and the iteration's end.
@@ -472,8 +490,6 @@ void slopes_and_relative_deviations(CoreState& s, float mad) {
 // when the component is finished for this iteration (a single group).
 bool newton_steps(CoreState& s, const Memo& memo, int c) {
     const int n = s.group_count[c];
-    float& total = s.apportioned_total[c];
-    total = 0.0f;
     const float gamma = memo.gamma[c];
     for (int i = 0; i < n; ++i) {
         const int g = s.group_list[c][i];
@@ -484,7 +500,6 @@ bool newton_steps(CoreState& s, const Memo& memo, int c) {
         if (!(p > 0.0f)) {
             continue;
         }
-        total = store(wide(total) + wide(p) * share * 0.01f);
         if (d != 0.0f) {
             s.lead_group[c] = g;
             continue;
@@ -798,6 +813,7 @@ void optimise(CoreState& s, IterationObserver* observer) {
         s.iterations = iteration;
         if (change_measure <= 0.00001f || iteration >= iteration_limit) {
             s.spread = spread(s);
+            apportioned_totals(s);
             return;
         }
     }
