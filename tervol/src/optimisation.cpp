@@ -465,11 +465,9 @@ void slopes_and_relative_deviations(CoreState& s, float mad) {
             const int g = s.group_list[c][i];
             const int k = s.list_position[c][i];
             if (!(s.group_share[g] > 0.0f)) {
-                // An empty group has no shares and no derivatives: the slope
-                // is a zero (negative for position 3, where both others give
-                // way) and the curvature 0; no deviation and no room, so only
-                // the active count falls.
-                s.slope[g][k] = k == 3 ? -0.0f : 0.0f;
+                // An empty group has no shares, so no Newton step reads its
+                // slope; its curvature counts as 0; no deviation and no room,
+                // so only the active count falls.
                 if (deviations) {
                     --s.active_shared_members[g];
                 }
