@@ -731,13 +731,14 @@ std::uint16_t empty_entries(const CoreState& s, int c) {
 
 // Step 6.5: apply the changes, scaled as the balancing says; returns the new
 // change measure.
+template <bool scaled>
 float update(CoreState& s, Memo& memo, int c, const Scaling& scaling, float change_measure) {
     s.smallest_amount[c] = 100.0f;
     unsigned entries = 0;
     for (int i = 0; i < s.group_count[c]; ++i) {
         const int g = s.group_list[c][i];
         const int k = s.list_position[c][i];
-        const float d = scaling.applied(g, s.amount_change[g][k]);
+        const float d = scaled ? scaling.applied(g, s.amount_change[g][k]) : s.amount_change[g][k];
         const float share = s.group_share[g];
         float& X = s.amount[g][k];
         X = X + d;
@@ -805,7 +806,8 @@ void optimise(CoreState& s, IterationObserver* observer) {
                 // iteration sets every group's changes anew.
                 continue;
             }
-            change_measure = update(s, memo, c, scaling, change_measure);
+            change_measure = scaling.active ? update<true>(s, memo, c, scaling, change_measure)
+                                            : update<false>(s, memo, c, scaling, change_measure);
         }
 
         s.iterations = iteration;
