@@ -47,7 +47,12 @@ struct Memo {
     PerGroup<bool> clipped{};
     // Some margin of the group shows a position out of range. Margins change
     // only when the group is evaluated; never-evaluated groups have margins 0.
+    // A clipped position keeps its own margin out of range (the clipping of
+    // the others only narrows it further); without a clip, the narrowing
+    // keeps margins in range that were, so only positions without a range of
+    // their own (bit k) need a look.
     PerGroup<bool> out_of_range{};
+    PerGroup<unsigned> unranged{};
     // This iteration: some clipping changed an amount; some margin shows a
     // position out of range.
     bool any_clipped = false;
@@ -177,6 +182,18 @@ bool clip_to_range(CoreState& s, int g) {
     return clipped;
 }
 
+// Whether a position without a range of its own (bit k of `positions`) has a
+// margin out of range.
+bool unranged_out(const CoreState& s, int g, unsigned positions) {
+    for (int k = 1; k <= 3; ++k) {
+        if ((positions >> k & 1u) != 0 &&
+            (s.lower_margin[g][k] > 0.0f || s.upper_margin[g][k] < 0.0f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Step 1: group shares, position shares, margins, clipping, polynomial.
 // Returns the weighted sum of the group methane numbers.
 float evaluate_groups(CoreState& s, Memo& memo) {
@@ -211,10 +228,8 @@ float evaluate_groups(CoreState& s, Memo& memo) {
                 memo.evaluated[g] = true;
                 memo.evaluated_amount[g] = X;
                 memo.clipping_change[g] = s.amount_change[g];
-                const auto& mL = s.lower_margin[g];
-                const auto& mH = s.upper_margin[g];
-                memo.out_of_range[g] = mL[1] > 0.0f || mL[2] > 0.0f || mL[3] > 0.0f ||
-                                       mH[1] < 0.0f || mH[2] < 0.0f || mH[3] < 0.0f;
+                memo.out_of_range[g] =
+                    memo.clipped[g] || (memo.unranged[g] != 0 && unranged_out(s, g, memo.unranged[g]));
             }
         }
         memo.any_clipped |= memo.clipped[g];
@@ -771,6 +786,14 @@ void optimise(CoreState& s, IterationObserver* observer) {
     for (int ci = 0; ci < s.grouped_count; ++ci) {
         const int c = s.grouped[ci];
         memo.gamma[c] = std::min(store((100.0 - wide(s.target_share[c])) * 0.1f), 1.0f);
+        for (int i = 0; i < s.group_count[c]; ++i) {
+            const int g = s.group_list[c][i];
+            for (int k = 1; k <= 3; ++k) {
+                if (!s.has_range[g][k]) {
+                    memo.unranged[g] |= 1u << k;
+                }
+            }
+        }
         memo.empty_entries[c] = empty_entries(s, c);
     }
     for (int iteration = 1;; ++iteration) {
