@@ -5,6 +5,10 @@
 #include "precision.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 
 namespace tervol {
 
@@ -15,28 +19,116 @@ using tables::last_combustible_slot;
 using tables::last_grouped_slot;
 using tables::position_of;
 
+// Groups or components as bits: bit g for group g, bit c for slot c.
+using Mask = std::uint32_t;
+static_assert(tables::group_count < 32 && last_grouped_slot < 32);
+
+// Everything here depends on the constant tables alone and is formed once,
+// at compile time: the share bounds of every position, the bound sums of
+// every component over all its groups, and the membership both ways round.
+struct Layout {
+    PerPosition<float> lower_bound{};
+    PerPosition<float> upper_bound{};
+    PerPosition<bool> has_range{};
+    // Sum of the upper bounds of component c over every group holding it.
+    PerComponent<float> bound_sum{};
+    // The combustible groups holding component c.
+    PerComponent<Mask> holder_mask{};
+    PerComponent<int> holder_count{};
+    // The members of each combustible group in ascending slot order, with
+    // their positions; unused entries hold slot 0, which is never present.
+    PerGroup<std::array<int, 3>> member{};
+    PerGroup<std::array<int, 3>> member_position{};
+    PerGroup<int> member_count{};
+    // Members whose upper bound leaves room for at least 24 % of the group.
+    PerGroup<std::array<int, 3>> sharer{};
+    PerGroup<int> sharer_count{};
+    // Class of group g as a candidate for a component when n of its members,
+    // the component included, are present: 1 without present partners, 2
+    // with one partner in a three-member group, 3 otherwise.
+    PerGroup<std::array<int, 4>> candidate_class{};
+    // Last group holding a component other than butadiene and butylene.
+    // Those two take part as butane and keep a target share of zero, so the
+    // groups past this one can only ever have a selection weight of zero.
+    int last_weighted_group = 0;
+
+    constexpr Layout() {
+        for (int g = 1; g <= tables::group_count; ++g) {
+            for (int k = 1; k <= 3; ++k) {
+                // Share bounds: the measured range widened by 15 on both sides.
+                float lower = tables::range_min[g][k] - 15.0f;
+                if (!(lower > 0.0f)) {
+                    lower = 0.0f;
+                }
+                float upper = tables::range_max[g][k] + 15.0f;
+                if (upper > 100.0f) {
+                    upper = 100.0f;
+                }
+                lower_bound[g][k] = lower;
+                upper_bound[g][k] = upper;
+                has_range[g][k] = wide(upper) - lower > 0.0;
+            }
+            candidate_class[g] = {1, 1, g < tables::first_small_group ? 2 : 3, 3};
+        }
+        for (int c = 1; c <= last_grouped_slot; ++c) {
+            float sum = 0.0f;
+            for (int g = 1; g <= combustible_group_count; ++g) {
+                if (const int k = position_of(c, g); k > 0) {
+                    sum = store(wide(sum) + upper_bound[g][k]);
+                    holder_mask[c] |= Mask{1} << g;
+                    ++holder_count[c];
+                    member[g][member_count[g]] = c;
+                    member_position[g][member_count[g]] = k;
+                    ++member_count[g];
+                    if (upper_bound[g][k] >= 24.0f) {
+                        sharer[g][sharer_count[g]++] = c;
+                    }
+                    if (c != tables::C4H6 && c != tables::C4H8 && g > last_weighted_group) {
+                        last_weighted_group = g;
+                    }
+                }
+            }
+            bound_sum[c] = sum;
+        }
+    }
+};
+inline constexpr Layout layout{};
+
+constexpr bool bound_sums_positive() {
+    for (int c = 1; c <= last_grouped_slot; ++c) {
+        if (!(layout.bound_sum[c] > 0.0f)) {
+            return false;
+        }
+    }
+    return true;
+}
+// Every grouped component has a bound sum above zero: the selection weights
+// never divide by zero.
+static_assert(bound_sums_positive());
+
+constexpr bool lists_fit() {
+    for (int c = 1; c <= last_grouped_slot; ++c) {
+        if (layout.holder_count[c] > group_list_capacity) {
+            return false;
+        }
+    }
+    return true;
+}
+// A group enters a component's list at most once (see select_groups), so no
+// list can outgrow the number of groups holding its component.
+static_assert(lists_fit());
+
 void reset(CoreState& s) {
     for (int g = 1; g <= tables::group_count; ++g) {
         s.methane_number[g] = -100.0f; // shows as never evaluated
         s.selection_weight[g] = 0.0f;
         s.shared_members[g] = 0;
-        for (int k = 1; k <= 3; ++k) {
-            s.amount[g][k] = 0.0f;
-            s.zero_count[g][k] = 0;
-            // Share bounds: the measured range widened by 15 on both sides.
-            float lower = tables::range_min[g][k] - 15.0f;
-            if (!(lower > 0.0f)) {
-                lower = 0.0f;
-            }
-            float upper = tables::range_max[g][k] + 15.0f;
-            if (upper > 100.0f) {
-                upper = 100.0f;
-            }
-            s.lower_bound[g][k] = lower;
-            s.upper_bound[g][k] = upper;
-            s.has_range[g][k] = wide(upper) - lower > 0.0;
-        }
     }
+    s.amount = {};
+    s.zero_count = {};
+    s.lower_bound = layout.lower_bound;
+    s.upper_bound = layout.upper_bound;
+    s.has_range = layout.has_range;
 }
 
 void n2_free_shares(CoreState& s) {
@@ -91,85 +183,78 @@ void target_shares(CoreState& s) {
     z[C4H6] = z[C4H8] = z[CxHy] = z[C5H12] = 0.0f;
 }
 
-void selection_weights(CoreState& s) {
-    for (int c = 1; c <= last_grouped_slot; ++c) {
-        float bound_sum = 0.0f;
-        for (int g = 1; g <= combustible_group_count; ++g) {
-            if (const int k = position_of(c, g); k > 0) {
-                bound_sum = store(wide(bound_sum) + s.upper_bound[g][k]);
-            }
-        }
-        s.bound_sum[c] = bound_sum;
-    }
-    for (int c = 1; c <= last_grouped_slot; ++c) {
-        for (int g = 1; g <= combustible_group_count; ++g) {
-            const int k = position_of(c, g);
-            if (k == 0) {
-                continue;
-            }
-            if (s.bound_sum[c] == 0.0f) {
-                break;
-            }
-            s.selection_weight[g] = store(wide(s.selection_weight[g]) +
-                                          wide(s.upper_bound[g][k]) * s.target_share[c] /
-                                              s.bound_sum[c]);
-        }
-    }
+// The weight a(g) of each group: the upper bound of each member times its
+// target share over its bound sum, added in slot order. The sums are spelt
+// out group by group, so bounds and bound sums enter as constants. Groups
+// past the last weighted one keep the weight of 0 from the reset.
+template <int g, std::size_t... i>
+float group_weight(const PerComponent<float>& z, std::index_sequence<i...>) {
+    float weight = 0.0f;
+    ((weight =
+          store(wide(weight) + wide(layout.upper_bound[g][layout.member_position[g][i]]) *
+                                   z[layout.member[g][i]] / layout.bound_sum[layout.member[g][i]])),
+     ...);
+    return weight;
 }
 
-bool in_list(const CoreState& s, int c, int g) {
-    const auto& list = s.group_list[c];
-    return std::find(list.begin(), list.begin() + s.group_count[c], g) !=
-           list.begin() + s.group_count[c];
+// Returns the groups whose weight came out above zero.
+template <std::size_t... g> Mask weigh_groups(CoreState& s, std::index_sequence<g...>) {
+    Mask open = 0;
+    ((s.selection_weight[g + 1] = group_weight<g + 1>(
+          s.target_share, std::make_index_sequence<layout.member_count[g + 1]>{}),
+      open |= static_cast<Mask>(s.selection_weight[g + 1] > 0.0f) << (g + 1)),
+     ...);
+    return open;
+}
+
+Mask selection_weights(CoreState& s) {
+    for (int c = 1; c <= last_grouped_slot; ++c) {
+        s.bound_sum[c] = layout.bound_sum[c];
+    }
+    return weigh_groups(s, std::make_index_sequence<layout.last_weighted_group>{});
 }
 
 void append(CoreState& s, int c, int g) {
-    if (s.group_count[c] < group_list_capacity) {
-        s.group_list[c][s.group_count[c]++] = g;
-    }
+    s.group_list[c][s.group_count[c]++] = g;
 }
 
-// Class of group g as a candidate for component c: 1 without present
-// partners, 2 with one partner in a three-member group, 3 otherwise.
-int candidate_class(const CoreState& s, int c, int g) {
-    int partners = 0;
-    for (int e = 1; e <= last_grouped_slot; ++e) {
-        if (e != c && position_of(e, g) > 0 && s.target_share[e] > 0.0f) {
-            ++partners;
+// A group is chosen at most once: its weight drops to zero when it is
+// chosen, and only groups with a weight above zero are candidates. All the
+// lists that receive it do so right then, so no list ever holds a group
+// twice and none needs to be searched. `open` holds the groups whose weight
+// is above zero.
+void select_groups(CoreState& s, Mask open) {
+    constexpr float selection_complete = 99.999f;
+    // Components with a target share above zero; slot 0 never is.
+    std::array<int, last_grouped_slot + 1> present{};
+    Mask present_mask = 0;
+    for (int c = 1; c <= last_grouped_slot; ++c) {
+        if (s.target_share[c] > 0.0f) {
+            present[c] = 1;
+            present_mask |= Mask{1} << c;
         }
     }
-    if (partners == 0) {
-        return 1;
-    }
-    if (partners == 1) {
-        return g < tables::first_small_group ? 2 : 3;
-    }
-    return 3;
-}
-
-void select_groups(CoreState& s) {
-    constexpr float selection_complete = 99.999f;
     for (int pass = 1; pass <= 2; ++pass) {
-        for (int c = 1; c <= last_grouped_slot; ++c) {
-            if (!(s.target_share[c] > 0.0f)) {
-                continue;
-            }
+        for (Mask todo = present_mask; todo != 0; todo &= todo - 1) {
+            const int c = std::countr_zero(todo);
             int running_class = s.selection_class[c];
             float running_value = s.selection_value[c];
             int choice = 0;
             if (pass == 1 || s.group_count[c] < 2) {
-                for (int g = 1; g <= combustible_group_count; ++g) {
-                    if (!(s.selection_weight[g] > 0.0f) || position_of(c, g) == 0) {
-                        continue;
-                    }
-                    const int cls = candidate_class(s, c, g);
+                for (Mask candidates = layout.holder_mask[c] & open; candidates != 0;
+                     candidates &= candidates - 1) {
+                    const int g = std::countr_zero(candidates);
+                    const auto& m = layout.member[g];
+                    const int cls =
+                        layout.candidate_class[g][present[m[0]] + present[m[1]] + present[m[2]]];
+                    const float weight = s.selection_weight[g];
                     if (cls > running_class) {
                         choice = g;
                         running_class = cls;
-                        running_value = s.selection_weight[g];
-                    } else if (cls == running_class && s.selection_weight[g] > running_value) {
+                        running_value = weight;
+                    } else if (cls == running_class && weight > running_value) {
                         choice = g;
-                        running_value = s.selection_weight[g];
+                        running_value = weight;
                     }
                 }
             }
@@ -178,13 +263,13 @@ void select_groups(CoreState& s) {
             }
             append(s, c, choice);
             s.selection_weight[choice] = 0.0f;
+            open &= ~(Mask{1} << choice);
             s.selection_class[c] = running_class;
             s.selection_value[c] = running_value;
             // Members of the chosen group with room for at least 24 % share it.
-            for (int c2 = 1; c2 <= last_grouped_slot; ++c2) {
-                const int k2 = position_of(c2, choice);
-                if (c2 == c || k2 == 0 || !(s.target_share[c2] > 0.0f) ||
-                    !(s.upper_bound[choice][k2] >= 24.0f) || in_list(s, c2, choice)) {
+            for (int i = 0; i < layout.sharer_count[choice]; ++i) {
+                const int c2 = layout.sharer[choice][i];
+                if (c2 == c || present[c2] == 0) {
                     continue;
                 }
                 append(s, c2, choice);
@@ -207,7 +292,7 @@ void select_groups(CoreState& s) {
 
 void initial_apportionment(CoreState& s) {
     int surplus = 0;
-    std::array<bool, groups_dim> used{};
+    Mask used = 0;
     s.grouped_count = 0;
     for (int c = 1; c <= last_grouped_slot; ++c) {
         const int n = s.group_count[c];
@@ -218,31 +303,33 @@ void initial_apportionment(CoreState& s) {
         float bound_sum = 0.0f;
         for (int i = 0; i < n; ++i) {
             const int g = s.group_list[c][i];
-            bound_sum = store(wide(bound_sum) + s.upper_bound[g][position_of(c, g)]);
+            const int k = position_of(c, g);
+            s.list_position[c][i] = k;
+            bound_sum = store(wide(bound_sum) + layout.upper_bound[g][k]);
         }
         s.bound_sum[c] = bound_sum;
         surplus += n - 1;
+        const int shared = n > 1 ? 1 : 0;
+        float smallest = s.smallest_amount[c];
         for (int i = 0; i < n; ++i) {
             const int g = s.group_list[c][i];
-            const int k = position_of(c, g);
-            s.list_position[c][i] = k;
-            used[g] = true;
-            s.amount[g][k] = store(wide(s.upper_bound[g][k]) / bound_sum * s.target_share[c]);
-            s.smallest_amount[c] = std::min(s.smallest_amount[c], s.amount[g][k]);
-            if (n > 1) {
-                ++s.shared_members[g];
-            }
+            const int k = s.list_position[c][i];
+            used |= Mask{1} << g;
+            const float amount =
+                store(wide(layout.upper_bound[g][k]) / bound_sum * s.target_share[c]);
+            s.amount[g][k] = amount;
+            smallest = std::min(smallest, amount);
+            s.shared_members[g] += shared;
         }
+        s.smallest_amount[c] = smallest;
         // A defined lead group from the start: the first group of the list.
         s.lead_group[c] = s.group_list[c][0];
     }
     s.surplus_memberships = surplus;
 
     s.participating_count = 0;
-    for (int g = 1; g <= combustible_group_count; ++g) {
-        if (used[g]) {
-            s.participating[s.participating_count++] = g;
-        }
+    for (; used != 0; used &= used - 1) {
+        s.participating[s.participating_count++] = std::countr_zero(used);
     }
 }
 
@@ -256,8 +343,7 @@ bool set_up_apportionment(CoreState& s) {
         return false;
     }
     target_shares(s);
-    selection_weights(s);
-    select_groups(s);
+    select_groups(s, selection_weights(s));
     initial_apportionment(s);
     return true;
 }
