@@ -36,17 +36,18 @@ struct Layout {
     PerComponent<Mask> holder_mask{};
     PerComponent<int> holder_count{};
     // The members of each combustible group in ascending slot order, with
-    // their positions; unused entries hold slot 0, which is never present.
+    // their positions.
     PerGroup<std::array<int, 3>> member{};
     PerGroup<std::array<int, 3>> member_position{};
     PerGroup<int> member_count{};
     // Members whose upper bound leaves room for at least 24 % of the group.
     PerGroup<std::array<int, 3>> sharer{};
     PerGroup<int> sharer_count{};
-    // Class of group g as a candidate for a component when n of its members,
-    // the component included, are present: 1 without present partners, 2
-    // with one partner in a three-member group, 3 otherwise.
-    PerGroup<std::array<int, 4>> candidate_class{};
+    // The members of each combustible group as a set.
+    PerGroup<Mask> member_mask{};
+    // Class of group g as a candidate for a component with exactly one
+    // present partner in g: 2 in a three-member group, 3 otherwise.
+    PerGroup<int> one_partner_class{};
     // Last group holding a component other than butadiene and butylene.
     // Those two take part as butane and keep a target share of zero, so the
     // groups past this one can only ever have a selection weight of zero.
@@ -68,7 +69,7 @@ struct Layout {
                 upper_bound[g][k] = upper;
                 has_range[g][k] = wide(upper) - lower > 0.0;
             }
-            candidate_class[g] = {1, 1, g < tables::first_small_group ? 2 : 3, 3};
+            one_partner_class[g] = g < tables::first_small_group ? 2 : 3;
         }
         for (int c = 1; c <= last_grouped_slot; ++c) {
             float sum = 0.0f;
@@ -76,6 +77,7 @@ struct Layout {
                 if (const int k = position_of(c, g); k > 0) {
                     sum = store(wide(sum) + upper_bound[g][k]);
                     holder_mask[c] |= Mask{1} << g;
+                    member_mask[g] |= Mask{1} << c;
                     ++holder_count[c];
                     member[g][member_count[g]] = c;
                     member_position[g][member_count[g]] = k;
@@ -214,6 +216,17 @@ Mask selection_weights(CoreState& s) {
     return weigh_groups(s, std::make_index_sequence<layout.last_weighted_group>{});
 }
 
+// The grouped components with a target share above zero.
+Mask present_components(const CoreState& s) {
+    Mask present = 0;
+    for (int c = 1; c <= last_grouped_slot; ++c) {
+        if (s.target_share[c] > 0.0f) {
+            present |= Mask{1} << c;
+        }
+    }
+    return present;
+}
+
 void append(CoreState& s, int c, int g) {
     s.group_list[c][s.group_count[c]++] = g;
 }
@@ -222,21 +235,13 @@ void append(CoreState& s, int c, int g) {
 // chosen, and only groups with a weight above zero are candidates. All the
 // lists that receive it do so right then, so no list ever holds a group
 // twice and none needs to be searched. `open` holds the groups whose weight
-// is above zero.
-void select_groups(CoreState& s, Mask open) {
+// is above zero, `present` the components whose target share is.
+void select_groups(CoreState& s, Mask open, Mask present) {
     constexpr float selection_complete = 99.999f;
-    // Components with a target share above zero; slot 0 never is.
-    std::array<int, last_grouped_slot + 1> present{};
-    Mask present_mask = 0;
-    for (int c = 1; c <= last_grouped_slot; ++c) {
-        if (s.target_share[c] > 0.0f) {
-            present[c] = 1;
-            present_mask |= Mask{1} << c;
-        }
-    }
     for (int pass = 1; pass <= 2; ++pass) {
-        for (Mask todo = present_mask; todo != 0; todo &= todo - 1) {
+        for (Mask todo = present; todo != 0; todo &= todo - 1) {
             const int c = std::countr_zero(todo);
+            const Mask others = present & ~(Mask{1} << c);
             int running_class = s.selection_class[c];
             float running_value = s.selection_value[c];
             int choice = 0;
@@ -244,9 +249,13 @@ void select_groups(CoreState& s, Mask open) {
                 for (Mask candidates = layout.holder_mask[c] & open; candidates != 0;
                      candidates &= candidates - 1) {
                     const int g = std::countr_zero(candidates);
-                    const auto& m = layout.member[g];
-                    const int cls =
-                        layout.candidate_class[g][present[m[0]] + present[m[1]] + present[m[2]]];
+                    // Class of g as a candidate for c: 1 without present
+                    // partners, 2 with one partner in a three-member group,
+                    // 3 otherwise.
+                    const Mask partners = layout.member_mask[g] & others;
+                    const int cls = partners == 0                      ? 1
+                                    : (partners & (partners - 1)) == 0 ? layout.one_partner_class[g]
+                                                                       : 3;
                     const float weight = s.selection_weight[g];
                     if (cls > running_class) {
                         choice = g;
@@ -269,7 +278,7 @@ void select_groups(CoreState& s, Mask open) {
             // Members of the chosen group with room for at least 24 % share it.
             for (int i = 0; i < layout.sharer_count[choice]; ++i) {
                 const int c2 = layout.sharer[choice][i];
-                if (c2 == c || present[c2] == 0) {
+                if (c2 == c || (present & Mask{1} << c2) == 0) {
                     continue;
                 }
                 append(s, c2, choice);
@@ -290,11 +299,13 @@ void select_groups(CoreState& s, Mask open) {
     }
 }
 
-void initial_apportionment(CoreState& s) {
+// Only the components in `present` can hold groups.
+void initial_apportionment(CoreState& s, Mask present) {
     int surplus = 0;
     Mask used = 0;
     s.grouped_count = 0;
-    for (int c = 1; c <= last_grouped_slot; ++c) {
+    for (; present != 0; present &= present - 1) {
+        const int c = std::countr_zero(present);
         const int n = s.group_count[c];
         if (n == 0) {
             continue;
@@ -343,8 +354,9 @@ bool set_up_apportionment(CoreState& s) {
         return false;
     }
     target_shares(s);
-    select_groups(s, selection_weights(s));
-    initial_apportionment(s);
+    const Mask present = present_components(s);
+    select_groups(s, selection_weights(s), present);
+    initial_apportionment(s, present);
     return true;
 }
 
