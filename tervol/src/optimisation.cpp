@@ -63,6 +63,10 @@ struct Memo {
     // The entries of the component's list that the re-introduction looks at
     // (bit i for entry i).
     PerComponent<std::uint16_t> empty_entries{};
+    // The pairs of each group: component and position.
+    PerGroup<std::array<int, 3>> pair_components{};
+    PerGroup<std::array<int, 3>> pair_positions{};
+    PerGroup<int> pair_count{};
 };
 
 // Whether the amounts of positions 1 to 3 have the same bits (so that -0/+0
@@ -362,12 +366,21 @@ struct Statistics {
     float mean_absolute_deviation = 0.0f;
 };
 
-// Step 4: mean methane number, deviations, mean absolute deviation. (The
-// spread is read only after the last iteration: see `spread`.)
-Statistics deviation_statistics(CoreState& s, float weighted) {
+// Step 4: mean methane number, deviations, mean absolute deviation (the
+// spread is read only after the last iteration: see `spread`); with them, step
+// 3: the slopes of each non-empty group's pairs and each component's largest
+// curvature. The slopes do not depend on the mean; formed here, they fill the
+// wait for each rounded sum of the deviations.
+Statistics statistics_and_slopes(CoreState& s, const Memo& memo, float weighted) {
     Statistics st;
     st.mean = weighted * 0.01f;
     float total_deviation = 0.0f;
+    for (int ci = 0; ci < s.grouped_count; ++ci) {
+        const int c = s.grouped[ci];
+        s.largest_curvature[c] = 0.0f;
+        // The step factor itself is formed only when the balancing needs it.
+        s.step_factor_pending[c] = true;
+    }
     for (int i = 0; i < s.participating_count; ++i) {
         const int g = s.participating[i];
         s.improvement[g] = 0.0f;
@@ -377,6 +390,14 @@ Statistics deviation_statistics(CoreState& s, float weighted) {
             s.deviation[g] = s.methane_number[g] - st.mean;
             total_deviation =
                 store(wide(total_deviation) + std::fabs(wide(s.deviation[g])) * share);
+            for (int j = 0; j < memo.pair_count[g]; ++j) {
+                const int c = memo.pair_components[g][static_cast<std::size_t>(j)];
+                const int k = memo.pair_positions[g][static_cast<std::size_t>(j)];
+                // The largest curvature does not depend on the order of the
+                // pairs (an empty group's count as 0).
+                s.largest_curvature[c] =
+                    std::max(s.largest_curvature[c], std::fabs(slope_and_curvature(s, g, k)));
+            }
         }
     }
     st.mean_absolute_deviation = total_deviation * 0.01f;
@@ -458,11 +479,9 @@ void relative_deviation(CoreState& s, int c, int g, int k) {
     }
 }
 
-// Steps 3 and 5 in one pass over the pairs of each component: neither reads
-// what the other writes, and both run in component and list order.
-// Step 5 only when the mean absolute deviation is positive; the step factor
-// itself is formed only when the balancing needs it.
-void slopes_and_relative_deviations(CoreState& s, float mad) {
+// Step 5 over the pairs of each component, in component and list order; only
+// when the mean absolute deviation is positive.
+void relative_deviations(CoreState& s, float mad) {
     const bool deviations = mad > 0.0f;
     if (deviations) {
         // The same for every component of a group: formed once per group.
@@ -471,31 +490,24 @@ void slopes_and_relative_deviations(CoreState& s, float mad) {
             s.relative_deviation[g] = std::fabs(s.deviation[g]) / mad;
         }
     }
+    if (!deviations) {
+        return;
+    }
     for (int ci = 0; ci < s.grouped_count; ++ci) {
         const int c = s.grouped[ci];
         s.reference_deviation[c] = 0.0f;
         const int n = s.group_count[c];
-        float largest_curvature = 0.0f;
         for (int i = 0; i < n; ++i) {
             const int g = s.group_list[c][i];
             const int k = s.list_position[c][i];
             if (!(s.group_share[g] > 0.0f)) {
-                // An empty group has no shares, so no Newton step reads its
-                // slope; its curvature counts as 0; no deviation and no room,
-                // so only the active count falls.
-                if (deviations) {
-                    --s.active_shared_members[g];
-                }
+                // An empty group has no deviation and no room, so only the
+                // active count falls.
+                --s.active_shared_members[g];
                 continue;
             }
-            const float curvature = slope_and_curvature(s, g, k);
-            largest_curvature = std::max(largest_curvature, std::fabs(curvature));
-            if (deviations) {
-                relative_deviation(s, c, g, k);
-            }
+            relative_deviation(s, c, g, k);
         }
-        s.largest_curvature[c] = largest_curvature;
-        s.step_factor_pending[c] = true;
     }
 }
 
@@ -795,15 +807,21 @@ void optimise(CoreState& s, IterationObserver* observer) {
             }
         }
         memo.empty_entries[c] = empty_entries(s, c);
+        for (int i = 0; i < s.group_count[c]; ++i) {
+            const int g = s.group_list[c][i];
+            const auto j = static_cast<std::size_t>(memo.pair_count[g]++);
+            memo.pair_components[g][j] = c;
+            memo.pair_positions[g][j] = s.list_position[c][i];
+        }
     }
     for (int iteration = 1;; ++iteration) {
         const float weighted = evaluate_groups(s, memo);
         if (memo.any_clipped) {
             share_clipping_corrections(s);
         }
-        const Statistics st = deviation_statistics(s, weighted);
+        const Statistics st = statistics_and_slopes(s, memo, weighted);
         report_iteration(s, iteration, st, observer);
-        slopes_and_relative_deviations(s, st.mean_absolute_deviation);
+        relative_deviations(s, st.mean_absolute_deviation);
 
         float change_measure = 0.0f;
         for (int ci = 0; ci < s.grouped_count; ++ci) {
