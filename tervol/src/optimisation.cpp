@@ -39,8 +39,9 @@ struct Memo {
     // A group keeps its share, position shares, margins, clipping corrections
     // and polynomial values while its amounts keep their bits: all of them are
     // functions of the amounts alone. `evaluated` is false until the group is
-    // evaluated and again once it has been empty (the empty path and the
-    // re-introduction overwrite its shares and polynomial values).
+    // evaluated and again once it has been empty (the empty path overwrites
+    // its shares). The clipping corrections are kept only where a share was
+    // clipped; elsewhere they are all 0.
     PerGroup<bool> evaluated{};
     PerGroup<std::array<float, 4>> evaluated_amount{};
     PerGroup<std::array<float, 4>> clipping_change{};
@@ -77,16 +78,20 @@ bool same_amount_bits(const std::array<float, 4>& a, const std::array<float, 4>&
             (float_bits(a[3]) ^ float_bits(b[3]))) == 0;
 }
 
+// Positions 1 to 3, one by one (values just formed in registers are stored
+// without being gathered first; position 0 is never used).
+void set_positions(std::array<float, 4>& to, const std::array<float, 4>& from) {
+    to[1] = from[1];
+    to[2] = from[2];
+    to[3] = from[3];
+}
+
 void keep_polynomial(CoreState& s, int g, const PolynomialValue& v) {
     s.methane_number[g] = v.value;
     s.dx[g] = v.dx;
     s.dy[g] = v.dy;
     s.dxx[g] = v.dxx;
     s.dyy[g] = v.dyy;
-}
-
-void evaluate_polynomial(CoreState& s, int g) {
-    keep_polynomial(s, g, MZPOLY_group(g, s.position_share[g][1], s.position_share[g][2]));
 }
 
 // The methane number of each group at the pure component of each position
@@ -164,15 +169,14 @@ bool clip_position(std::array<float, 4>& p, std::array<float, 4>& mL, std::array
 
 // Brings the position shares of group g into its share bounds, position by
 // position. Returns whether a share was out of its bounds.
-bool clip_to_range(CoreState& s, int g) {
-    auto& p = s.position_share[g];
-    auto& mL = s.lower_margin[g];
-    auto& mH = s.upper_margin[g];
-    auto& d = s.amount_change[g];
+// The values are worked on in locals (`p`, `mL`, `mH`, `d`: the caller stores
+// them), so that each narrowing reads the last one without a round trip
+// through memory.
+bool clip_to_range(const CoreState& s, int g, float share, std::array<float, 4>& p,
+                   std::array<float, 4>& mL, std::array<float, 4>& mH, std::array<float, 4>& d) {
     const auto& L = s.lower_bound[g];
     const auto& H = s.upper_bound[g];
     const auto& range = s.has_range[g];
-    const float share = s.group_share[g];
     bool clipped = false;
     if (range[1]) {
         clipped = clip_position<1>(p, mL, mH, d, L, H, share);
@@ -209,12 +213,16 @@ float evaluate_groups(CoreState& s, Memo& memo) {
         s.active_shared_members[g] = s.shared_members[g];
         const auto& X = s.amount[g];
         if (memo.evaluated[g] && same_amount_bits(memo.evaluated_amount[g], X)) {
-            s.amount_change[g] = memo.clipping_change[g];
+            if (memo.clipped[g]) {
+                s.amount_change[g] = memo.clipping_change[g];
+            } else {
+                s.amount_change[g] = {};
+            }
         } else {
-            s.amount_change[g] = {};
             const float share = store(wide(X[1]) + X[2] + X[3]);
             s.group_share[g] = share;
             if (!(share > 0.0f)) {
+                s.amount_change[g] = {};
                 // An empty group keeps its methane number and margins. Its
                 // position shares are 0, so that no Newton step is taken in
                 // it; its derivatives are not read while it is empty.
@@ -222,16 +230,26 @@ float evaluate_groups(CoreState& s, Memo& memo) {
                 memo.evaluated[g] = false;
                 memo.clipped[g] = false;
             } else {
+                std::array<float, 4> p{};
+                std::array<float, 4> mL{};
+                std::array<float, 4> mH{};
+                std::array<float, 4> d{};
                 for (int k = 1; k <= 3; ++k) {
-                    s.position_share[g][k] = store(wide(X[k]) / share * 100.0);
-                    s.lower_margin[g][k] = s.lower_bound[g][k] - s.position_share[g][k];
-                    s.upper_margin[g][k] = s.upper_bound[g][k] - s.position_share[g][k];
+                    p[k] = store(wide(X[k]) / share * 100.0);
+                    mL[k] = s.lower_bound[g][k] - p[k];
+                    mH[k] = s.upper_bound[g][k] - p[k];
                 }
-                memo.clipped[g] = clip_to_range(s, g);
-                evaluate_polynomial(s, g);
+                memo.clipped[g] = clip_to_range(s, g, share, p, mL, mH, d);
+                set_positions(s.position_share[g], p);
+                set_positions(s.lower_margin[g], mL);
+                set_positions(s.upper_margin[g], mH);
+                set_positions(s.amount_change[g], d);
+                keep_polynomial(s, g, MZPOLY_group(g, p[1], p[2]));
                 memo.evaluated[g] = true;
-                memo.evaluated_amount[g] = X;
-                memo.clipping_change[g] = s.amount_change[g];
+                set_positions(memo.evaluated_amount[g], X);
+                if (memo.clipped[g]) {
+                    set_positions(memo.clipping_change[g], d);
+                }
                 memo.out_of_range[g] =
                     memo.clipped[g] || (memo.unranged[g] != 0 && unranged_out(s, g, memo.unranged[g]));
             }
@@ -384,10 +402,9 @@ Statistics statistics_and_slopes(CoreState& s, const Memo& memo, float weighted)
     for (int i = 0; i < s.participating_count; ++i) {
         const int g = s.participating[i];
         s.improvement[g] = 0.0f;
-        s.deviation[g] = 0.0f;
         const float share = s.group_share[g];
+        s.deviation[g] = share > 0.0f ? s.methane_number[g] - st.mean : 0.0f;
         if (share > 0.0f) {
-            s.deviation[g] = s.methane_number[g] - st.mean;
             total_deviation =
                 store(wide(total_deviation) + std::fabs(wide(s.deviation[g])) * share);
             for (int j = 0; j < memo.pair_count[g]; ++j) {
