@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace tervol {
 
@@ -40,18 +39,6 @@ inline constexpr std::array<double, 64> powers_of_two = {
     0x1.fa7c1819e90d8p+0,
 };
 
-inline std::uint64_t double_bits(double value) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-inline double from_bits(std::uint64_t bits) {
-    double value = 0.0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 } // namespace exp_detail
 
 // For a from -10.5 to 0 (other arguments go to the library). The argument is
@@ -82,7 +69,7 @@ inline float exp_to_float(float a) {
     const std::uint64_t scale_bits =
         double_bits(powers_of_two[static_cast<std::size_t>(k & 63)]) +
         (static_cast<std::uint64_t>(k >> 6) << 52);
-    const double scale = from_bits(scale_bits);
+    const double scale = double_from_bits(scale_bits);
     const double y = scale + scale * p;
     // The 29 bits below a float's last place: 1 followed by zeros is halfway.
     constexpr std::uint64_t below_float = (std::uint64_t{1} << 29) - 1;

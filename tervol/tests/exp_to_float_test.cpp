@@ -7,19 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace {
 
 using tervol::exp_to_float;
 using tervol::float_bits;
-
-float from_bits(std::uint32_t bits) {
-    float value = 0.0f;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
 
 float library(float a) { return static_cast<float>(std::exp(static_cast<double>(a))); }
 
@@ -35,7 +28,7 @@ TEST(ExpToFloat, SameBitsAsTheLibraryOnItsRange) {
     const std::uint32_t last = float_bits(-10.5f);
     std::uint64_t differing = 0;
     for (std::uint64_t bits = first; bits <= last; bits += stride) {
-        const float a = from_bits(static_cast<std::uint32_t>(bits));
+        const float a = tervol::float_from_bits(static_cast<std::uint32_t>(bits));
         if (float_bits(exp_to_float(a)) != float_bits(library(a))) {
             if (++differing <= 5) {
                 ADD_FAILURE() << std::hexfloat << "e^" << a << ": " << exp_to_float(a)
