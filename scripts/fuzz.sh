@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-cmake --preset fuzz -G Ninja >/dev/null
+scripts/configure.sh fuzz >/dev/null
 cmake --build --preset fuzz --target fuzz_methan fuzz_mncalc_csv
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

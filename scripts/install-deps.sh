@@ -1,7 +1,9 @@
 #!/bin/sh
-# Installs every Debian package the project needs to build, test and run.
-# Idempotent: packages already present are left alone and the package lists
-# are refreshed at most once per run.
+# Installs every Debian package the project needs to build, test and run,
+# the Windows cross builds and their tests under Wine included.
+# Idempotent: packages already present are left alone, the i386 architecture
+# (for the 32-bit Wine) is added once, and the package lists are refreshed
+# only when something is missing, at most once per run.
 set -eu
 
 PACKAGES="
@@ -17,7 +19,13 @@ PACKAGES="
   nlohmann-json3-dev libcli11-dev libcsv-dev
   valgrind
   emscripten chromium
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+  wine wine64
 "
+# The 32-bit Wine loader runs the 32-bit Windows builds (the DLL that
+# spreadsheets load); it comes from the i386 architecture.
+FOREIGN_PACKAGES="wine32:i386"
+
 # npm installs the web page's packages: Debian's own package, unless the
 # installed nodejs brings it along (as NodeSource's does, which conflicts
 # with Debian's npm).
@@ -37,9 +45,13 @@ install_web_packages() {
 }
 cd "$(dirname "$0")/.."
 
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
 missing=""
-for p in $PACKAGES; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+for p in $PACKAGES $FOREIGN_PACKAGES; do
+  if ! installed "$p"; then
     missing="$missing $p"
   fi
 done
@@ -52,6 +64,10 @@ fi
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  echo "adding the i386 architecture (for the 32-bit Wine)" >&2
+  $SUDO dpkg --add-architecture i386
+fi
 echo "installing:$missing" >&2
 $SUDO apt-get update -qq
 # shellcheck disable=SC2086

@@ -4,7 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset release -G Ninja >/dev/null
+scripts/configure.sh release >/dev/null
 cmake --build --preset release --target frontend
 
 # The reports mn.lst and tervol.lst go to $TEMP; without it they would go to

@@ -3,7 +3,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset release -G Ninja
+scripts/configure.sh release
 cmake --build --preset release
 QT_QPA_PLATFORM=offscreen ctest --preset release
 
@@ -12,6 +12,6 @@ scripts/test-windows.sh
 
 # The web calculator: the library compiled to WebAssembly, its bits against
 # the native library (Node) and its page in Chromium.
-cmake --preset wasm
+scripts/configure.sh wasm
 cmake --build --preset wasm
 ctest --preset wasm

@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset wasm
+scripts/configure.sh wasm
 cmake --build --preset wasm
 echo "The calculator: http://127.0.0.1:8080/  (Ctrl+C stops the server)"
 exec /usr/bin/python3 -m http.server 8080 --bind 127.0.0.1 --directory build/wasm/site

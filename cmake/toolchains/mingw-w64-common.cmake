@@ -24,7 +24,5 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
 
-# Tests run under Wine; the including file sets TERVOL_WINDOWS_ARCHITECTURE
-# (x86 or x64). A test that exits with 77 was skipped: the machine cannot run
-# programs of that architecture.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${TERVOL_WINDOWS_ARCHITECTURE})
+# Tests run under Wine (cmake/windows/WineEmulator.cmake); the including file
+# sets TERVOL_WINDOWS_ARCHITECTURE (x86 or x64).

@@ -2,15 +2,19 @@
 # Runs the entry test program of the Windows build under Wine and the same
 # program of the Linux build, and compares what they print (every result
 # bit) and the reports they leave in TEMP, byte for byte but for the time
-# stamp. Exits 77 (skipped) without a Linux build to compare with.
-#   compare_entry_bits.sh WINE_RUN ARCHITECTURE WINDOWS_PROGRAM LINUX_PROGRAM WORK_DIR
+# stamp. Exits 77 (skipped) without a Linux build to compare with, but under CI
+# (CI set), where that is a failure.
+#   compare_entry_bits.sh WINE_RUN WINDOWS_PROGRAM LINUX_PROGRAM WORK_DIR
 set -eu
 wine_run=$1
-architecture=$2
-windows_program=$3
-linux_program=$4
-work=$5
+windows_program=$2
+linux_program=$3
+work=$4
 if [ ! -x "$linux_program" ]; then
+  if [ -n "${CI:-}" ]; then
+    echo "no Linux build to compare with ($linux_program): continuous integration builds the release preset first" >&2
+    exit 1
+  fi
   echo "skipped: no Linux build to compare with ($linux_program; build the release preset first)" >&2
   exit 77
 fi
@@ -20,7 +24,7 @@ mkdir -p "$work/linux" "$work/windows"
 # The directory as Windows names it: Wine shows the root file system as Z:.
 windows_dir="Z:$(printf '%s' "$work/windows" | tr / '\\')"
 status=0
-"$wine_run" "$architecture" "$windows_program" "$windows_dir" >"$work/windows.out" || status=$?
+"$wine_run" "$windows_program" "$windows_dir" >"$work/windows.out" || status=$?
 if [ "$status" -ne 0 ]; then
   exit "$status"
 fi

@@ -1,4 +1,4 @@
-# Tests of the Windows build (under Wine; see cmake/toolchains/wine-run.sh).
+# Tests of the Windows build (under Wine; see cmake/windows/wine-run.sh).
 
 # The export table of tervol.dll, read with objdump (no Wine needed).
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
