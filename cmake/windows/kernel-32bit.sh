@@ -30,7 +30,7 @@ except OSError as error:
 if [ "$status" -eq 0 ] && [ "$out" = yes ]; then
   answer=runs
 elif [ "$status" -eq 2 ]; then
-  answer="this machine's kernel refuses 32-bit programs ($out)"
+  answer="this machine's kernel refuses 32-bit programs: $out"
 else
   echo "kernel-32bit.sh: the 32-bit probe $state/say-yes failed (exit $status): $out" >&2
   exit 1

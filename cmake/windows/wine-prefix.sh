@@ -38,8 +38,9 @@ if [ "$kernel" = runs ]; then
   loader=/usr/lib/wine/wine
 else
   loader=/usr/lib/wine/wine64
+  export WINELOADER="$loader"
 fi
-if ! WINELOADER=$loader "$loader" wineboot --init >"$build_dir/wineboot.log" 2>&1; then
+if ! "$loader" wineboot --init >"$build_dir/wineboot.log" 2>&1; then
   echo "wine-prefix.sh: wineboot failed; its output is in $build_dir/wineboot.log" >&2
   exit 1
 fi

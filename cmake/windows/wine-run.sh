@@ -23,12 +23,15 @@ case $architecture in
       echo "wine-run.sh: skipped: $answer" >&2
       exit 77
     fi
+    # As Debian's `wine` script starts it: the 32-bit loader finds the
+    # 64-bit one itself.
     loader=/usr/lib/wine/wine
     package=wine32:i386
     ;;
   x64)
     loader=/usr/lib/wine/wine64
     package=wine64
+    export WINELOADER="$loader"
     ;;
   *)
     echo "wine-run.sh: unknown architecture '$architecture' (x86 or x64)" >&2
@@ -40,5 +43,4 @@ if [ ! -x "$loader" ]; then
   exit 1
 fi
 "$here/wine-prefix.sh" "$build_dir"
-export WINELOADER="$loader"
 exec "$loader" "$@"
