@@ -2,8 +2,8 @@
 // a hydrogen blending limit, and the Monte Carlo spread with one and two
 // jobs. The counter "calculations" of the limit is how many methane numbers
 // it took.
-#include "tervol/analysis.hpp"
-#include "tervol/blend.hpp"
+#include "tervol/analysis/analysis.hpp"
+#include "tervol/analysis/blend.hpp"
 
 #include <benchmark/benchmark.h>
 

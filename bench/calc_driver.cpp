@@ -6,7 +6,7 @@
 // --methan goes through the legacy entry METHAN with its report file (in
 // TEMP) instead of the calculation alone.
 #include "gas_table.hpp"
-#include "tervol/calculation.hpp"
+#include "tervol/calculation/calculation.hpp"
 #include "tervol/tervol.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // the name first and then the 17 values in the slot order of the library.
 #pragma once
 
-#include "tervol/calculation.hpp"
+#include "tervol/calculation/calculation.hpp"
 
 #include <optional>
 #include <string>

@@ -7,7 +7,7 @@
 // TERVOL_BENCH_GASES, else from the project's own set, bench/data/gases.csv. Without
 // them the program says so and exits with status 0.
 #include "gas_table.hpp"
-#include "tervol/calculation.hpp"
+#include "tervol/calculation/calculation.hpp"
 #include "tervol/tervol.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 // interface gives. The report is formatted into memory (a file per run
 // would slow the fuzzer down), and TEMP names a directory that does not
 // exist, so METHAN writes no file.
-#include "tervol/calculation.hpp"
+#include "tervol/calculation/calculation.hpp"
 #include "tervol/tervol.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "mn/unit_conversion.h"
 
-#include "tervol/composition.hpp"
+#include "tervol/composition/composition.hpp"
 
 namespace mn {
 

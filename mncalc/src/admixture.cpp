@@ -3,7 +3,7 @@
 #include "component_arguments.hpp"
 #include "gas_evaluation.hpp"
 
-#include "tervol/blend.hpp"
+#include "tervol/analysis/blend.hpp"
 
 namespace mncalc {
 

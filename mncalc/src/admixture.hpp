@@ -3,7 +3,7 @@
 
 #include "options.hpp"
 
-#include "tervol/calculation.hpp"
+#include "tervol/calculation/calculation.hpp"
 
 #include <string>
 

@@ -9,9 +9,9 @@
 #include "progress_bar.hpp"
 #include "uncertainty_spec.hpp"
 
-#include "tervol/analysis.hpp"
-#include "tervol/component_names.hpp"
-#include "tervol/number_text.hpp"
+#include "tervol/analysis/analysis.hpp"
+#include "tervol/text/component_names.hpp"
+#include "tervol/text/number_text.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "batch_layout.hpp"
 
-#include "tervol/component_names.hpp"
-#include "tervol/result_columns.hpp"
+#include "tervol/text/component_names.hpp"
+#include "tervol/text/result_columns.hpp"
 
 #include <algorithm>
 #include <array>

@@ -7,10 +7,10 @@
 #include "gas_evaluation.hpp"
 #include "row_writer.hpp"
 
-#include "tervol/blend.hpp"
-#include "tervol/number_text.hpp"
-#include "tervol/result_columns.hpp"
-#include "tervol/status_text.hpp"
+#include "tervol/analysis/blend.hpp"
+#include "tervol/text/number_text.hpp"
+#include "tervol/text/result_columns.hpp"
+#include "tervol/text/status_text.hpp"
 
 #include <cerrno>
 #include <cstdio>

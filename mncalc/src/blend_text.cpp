@@ -2,8 +2,8 @@
 
 #include "gas_report_text.hpp"
 
-#include "tervol/number_text.hpp"
-#include "tervol/status_text.hpp"
+#include "tervol/text/number_text.hpp"
+#include "tervol/text/status_text.hpp"
 
 namespace mncalc {
 

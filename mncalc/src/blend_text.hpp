@@ -1,7 +1,7 @@
 // How mncalc blend shows a limit.
 #pragma once
 
-#include "tervol/blend.hpp"
+#include "tervol/analysis/blend.hpp"
 
 #include <ostream>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "gas_evaluation.hpp"
 
-#include "tervol/number_text.hpp"
+#include "tervol/text/number_text.hpp"
 
 #include <array>
 #include <string>

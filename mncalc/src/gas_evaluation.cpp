@@ -1,6 +1,6 @@
 #include "gas_evaluation.hpp"
 
-#include "tervol/number_text.hpp"
+#include "tervol/text/number_text.hpp"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // conversion and the calculation itself.
 #pragma once
 
-#include "tervol/calculation.hpp"
-#include "tervol/composition.hpp"
+#include "tervol/calculation/calculation.hpp"
+#include "tervol/composition/composition.hpp"
 
 #include <optional>
 #include <ostream>

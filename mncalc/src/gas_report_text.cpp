@@ -1,8 +1,8 @@
 #include "gas_report_text.hpp"
 
-#include "tervol/methane_number_display.hpp"
-#include "tervol/number_text.hpp"
-#include "tervol/status_text.hpp"
+#include "tervol/text/methane_number_display.hpp"
+#include "tervol/text/number_text.hpp"
+#include "tervol/text/status_text.hpp"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "json_output.hpp"
 
-#include "tervol/component_names.hpp"
-#include "tervol/methane_number_display.hpp"
-#include "tervol/result_columns.hpp"
-#include "tervol/status_text.hpp"
+#include "tervol/text/component_names.hpp"
+#include "tervol/text/methane_number_display.hpp"
+#include "tervol/text/result_columns.hpp"
+#include "tervol/text/status_text.hpp"
 
 namespace mncalc {
 

@@ -1,8 +1,8 @@
 #include "options.hpp"
 
 #include "exit_codes.hpp"
-#include "tervol/component_names.hpp"
-#include "tervol/number_text.hpp"
+#include "tervol/text/component_names.hpp"
+#include "tervol/text/number_text.hpp"
 
 #include <CLI/CLI.hpp>
 

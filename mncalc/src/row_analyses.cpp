@@ -4,10 +4,10 @@
 #include "blend_text.hpp"
 #include "uncertainty_spec.hpp"
 
-#include "tervol/analysis.hpp"
-#include "tervol/blend.hpp"
-#include "tervol/result_columns.hpp"
-#include "tervol/status_text.hpp"
+#include "tervol/analysis/analysis.hpp"
+#include "tervol/analysis/blend.hpp"
+#include "tervol/text/result_columns.hpp"
+#include "tervol/text/status_text.hpp"
 
 #include <cmath>
 #include <utility>

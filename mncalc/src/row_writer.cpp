@@ -1,9 +1,9 @@
 #include "row_writer.hpp"
 
 #include "json_output.hpp"
-#include "tervol/number_text.hpp"
-#include "tervol/result_columns.hpp"
-#include "tervol/status_text.hpp"
+#include "tervol/text/number_text.hpp"
+#include "tervol/text/result_columns.hpp"
+#include "tervol/text/status_text.hpp"
 #include "text_util.hpp"
 
 #include <algorithm>

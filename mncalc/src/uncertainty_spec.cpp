@@ -2,8 +2,8 @@
 
 #include "component_arguments.hpp"
 
-#include "tervol/component_names.hpp"
-#include "tervol/number_text.hpp"
+#include "tervol/text/component_names.hpp"
+#include "tervol/text/number_text.hpp"
 
 #include <cstddef>
 

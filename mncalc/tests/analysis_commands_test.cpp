@@ -2,7 +2,7 @@
 #include "json_output.hpp"
 #include "run_mncalc.hpp"
 
-#include "tervol/analysis.hpp"
+#include "tervol/analysis/analysis.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "platform/file_access.hpp"
 #include "run_mncalc.hpp"
 
-#include "tervol/calculation.hpp"
-#include "tervol/number_text.hpp"
+#include "tervol/calculation/calculation.hpp"
+#include "tervol/text/number_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "json_output.hpp"
 #include "run_mncalc.hpp"
 
-#include "tervol/blend.hpp"
-#include "tervol/composition.hpp"
+#include "tervol/analysis/blend.hpp"
+#include "tervol/composition/composition.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "json_output.hpp"
 #include "run_mncalc.hpp"
 
-#include "tervol/calculation.hpp"
+#include "tervol/calculation/calculation.hpp"
 
 #include <gtest/gtest.h>
 

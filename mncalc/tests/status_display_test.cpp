@@ -1,5 +1,5 @@
-#include "tervol/methane_number_display.hpp"
-#include "tervol/status_text.hpp"
+#include "tervol/text/methane_number_display.hpp"
+#include "tervol/text/status_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "bindings.hpp"
 
-#include "tervol/analysis.hpp"
+#include "tervol/analysis/analysis.hpp"
 
 #include <pybind11/stl.h>
 

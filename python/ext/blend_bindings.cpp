@@ -1,7 +1,7 @@
 #include "bindings.hpp"
 
-#include "tervol/blend.hpp"
-#include "tervol/composition.hpp"
+#include "tervol/analysis/blend.hpp"
+#include "tervol/composition/composition.hpp"
 
 #include <pybind11/stl.h>
 

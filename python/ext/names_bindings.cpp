@@ -1,8 +1,8 @@
 #include "bindings.hpp"
 
-#include "tervol/component_names.hpp"
-#include "tervol/result_columns.hpp"
-#include "tervol/status_text.hpp"
+#include "tervol/text/component_names.hpp"
+#include "tervol/text/result_columns.hpp"
+#include "tervol/text/status_text.hpp"
 
 #include <pybind11/stl.h>
 

@@ -1,6 +1,6 @@
 #include "bindings.hpp"
 
-#include "tervol/result_columns.hpp"
+#include "tervol/text/result_columns.hpp"
 
 #include <pybind11/stl.h>
 

@@ -1,6 +1,6 @@
 #include "row_calculation.hpp"
 
-#include "tervol/result_columns.hpp"
+#include "tervol/text/result_columns.hpp"
 
 #include <algorithm>
 #include <atomic>

@@ -4,8 +4,8 @@
 // can run it with the interpreter lock released.
 #pragma once
 
-#include "tervol/calculation.hpp"
-#include "tervol/composition.hpp"
+#include "tervol/calculation/calculation.hpp"
+#include "tervol/composition/composition.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,19 +9,19 @@ else()
   set(windows_architecture x64)
 endif()
 add_test(NAME tervol.exports
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_exports.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:tervol>
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/capi/check_exports.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:tervol>
           ${expected_exports})
 
 # A C program that calls the entries through the import library and, on
 # Windows, binds them by name; its results and report against the Linux
 # build's.
-add_executable(tervol_entry_bits entry_bits.c)
+add_executable(tervol_entry_bits capi/entry_bits.c)
 target_link_libraries(tervol_entry_bits PRIVATE tervol::tervol)
 target_compile_options(tervol_entry_bits PRIVATE -Wall -Wextra $<$<BOOL:${TERVOL_WARNINGS_AS_ERRORS}>:-Werror>)
 set(TERVOL_LINUX_BUILD_DIR ${PROJECT_SOURCE_DIR}/build/release CACHE PATH
   "Linux build of the same sources whose results the Windows build must reproduce bit for bit")
 add_test(NAME tervol.entry_bits_as_on_linux
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/compare_entry_bits.sh
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/capi/compare_entry_bits.sh
           ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tervol_entry_bits>
           ${TERVOL_LINUX_BUILD_DIR}/tervol/tests/tervol_entry_bits
           ${CMAKE_CURRENT_BINARY_DIR}/entry_bits)

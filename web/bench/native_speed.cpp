@@ -5,7 +5,7 @@
 //
 // GASES_CSV: a header line, then a name and the 17 volume percentages in
 // slot order per line.
-#include "tervol/calculation.hpp"
+#include "tervol/calculation/calculation.hpp"
 
 #include <chrono>
 #include <cstdio>

@@ -4,9 +4,9 @@
 // reads the slots in the order they are written here).
 #pragma once
 
-#include "tervol/blend.hpp"
-#include "tervol/calculation.hpp"
-#include "tervol/composition.hpp"
+#include "tervol/analysis/blend.hpp"
+#include "tervol/calculation/calculation.hpp"
+#include "tervol/composition/composition.hpp"
 
 #include <cstddef>
 #include <cstdint>

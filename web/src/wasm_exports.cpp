@@ -3,13 +3,13 @@
 // and passes their addresses. Nothing here keeps state between calls.
 #include "gas_record.hpp"
 
-#include "tervol/analysis.hpp"
-#include "tervol/blend.hpp"
-#include "tervol/component_names.hpp"
-#include "tervol/methane_number_display.hpp"
-#include "tervol/number_text.hpp"
-#include "tervol/result_columns.hpp"
-#include "tervol/status_text.hpp"
+#include "tervol/analysis/analysis.hpp"
+#include "tervol/analysis/blend.hpp"
+#include "tervol/text/component_names.hpp"
+#include "tervol/text/methane_number_display.hpp"
+#include "tervol/text/number_text.hpp"
+#include "tervol/text/result_columns.hpp"
+#include "tervol/text/status_text.hpp"
 
 #include <emscripten/emscripten.h>
 

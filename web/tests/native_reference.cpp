@@ -6,9 +6,9 @@
 //   web_native_reference COUNT SEED > reference.jsonl
 #include "gas_record.hpp"
 
-#include "tervol/analysis.hpp"
-#include "tervol/methane_number_display.hpp"
-#include "tervol/number_text.hpp"
+#include "tervol/analysis/analysis.hpp"
+#include "tervol/text/methane_number_display.hpp"
+#include "tervol/text/number_text.hpp"
 
 #include <array>
 #include <cstdint>

@@ -1,0 +1,52 @@
+// Composition tools shared by every front end: entry units, totals,
+// apportioning to 100, conversion of mole and mass percent to the volume
+// percent that the calculation takes, and mixing of two gases.
+//
+// Every figure is a percentage (0 to 100), never a fraction. Results are
+// single precision; each formula is evaluated in double from its
+// single-precision operands and rounded once, when stored, so that the
+// figures are the same bits on every platform.
+#pragma once
+
+#include "tervol/calculation/calculation.hpp"
+
+#include <optional>
+#include <string_view>
+
+namespace tervol {
+
+// The unit in which figures are entered: volume, mole or mass percent.
+enum class Unit { volume, mol, mass };
+
+// "volume", "mol" or "mass" (exactly so; no other spelling).
+std::optional<Unit> unit_from_name(std::string_view name);
+std::string_view unit_name(Unit unit);
+
+// Sum of the seventeen figures in slot order, rounded to single precision
+// after every addition (the order matters) [%].
+float composition_total(const Composition& figures);
+
+// Each figure scaled by 100 / `total`, one rounding per figure: the dialog's
+// apportioning. `total` must be positive (normally composition_total).
+Composition apportion_to_100(const Composition& figures, float total);
+
+// The figures scaled to a total of 100. A total that is not positive (or not
+// finite) cannot be scaled: the figures come back unchanged, and the
+// calculation's sum check then rejects them.
+Composition normalized(const Composition& figures);
+
+// Volume percent from figures already apportioned to 100 in `unit`. Volume
+// figures pass unchanged, bit for bit. Mole figures are weighted with the
+// pure component's real-gas factor Z and the ideal molar volume 22.414
+// [l/mol], mass figures also divided by the molar mass [g/mol]; the weights
+// are then scaled to 100. This is exactly the dialog's conversion.
+Composition to_volume_percent(const Composition& figures, Unit unit);
+
+// (100 - a)/100 * base + a/100 * admixture, slot by slot, for an admixture
+// of a = `admixture_percent` [% of the blend, 0 to 100]. Both gases are in
+// volume percent and should each add up to 100; the blend then does too.
+// This is also the mixing of two gases by volume: a volume share of
+// `admixture_percent` of the second gas in the mixture.
+Composition mix(const Composition& base, const Composition& admixture, float admixture_percent);
+
+} // namespace tervol

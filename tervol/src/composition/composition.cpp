@@ -1,0 +1,100 @@
+#include "tervol/composition/composition.hpp"
+
+#include "calculation/tables.hpp"
+#include "numeric/precision.hpp"
+
+#include <cmath>
+#include <cstddef>
+
+namespace tervol {
+
+namespace {
+
+// Ideal molar volume [l/mol]. It cancels in the scaling but is applied all
+// the same, as the rounding depends on it.
+constexpr float ideal_molar_volume = 22.414f;
+
+} // namespace
+
+std::optional<Unit> unit_from_name(std::string_view name) {
+    if (name == "volume") {
+        return Unit::volume;
+    }
+    if (name == "mol") {
+        return Unit::mol;
+    }
+    if (name == "mass") {
+        return Unit::mass;
+    }
+    return std::nullopt;
+}
+
+std::string_view unit_name(Unit unit) {
+    switch (unit) {
+    case Unit::volume:
+        return "volume";
+    case Unit::mol:
+        return "mol";
+    case Unit::mass:
+        return "mass";
+    }
+    return "volume";
+}
+
+float composition_total(const Composition& figures) {
+    float total = 0.0f;
+    for (float value : figures) {
+        total = store(wide(total) + wide(value));
+    }
+    return total;
+}
+
+Composition apportion_to_100(const Composition& figures, float total) {
+    Composition apportioned{};
+    for (std::size_t s = 0; s < figures.size(); ++s) {
+        apportioned[s] = store(wide(figures[s]) / wide(total) * 100.0);
+    }
+    return apportioned;
+}
+
+Composition normalized(const Composition& figures) {
+    const float total = composition_total(figures);
+    if (!(total > 0.0f) || !std::isfinite(total)) {
+        return figures;
+    }
+    return apportion_to_100(figures, total);
+}
+
+Composition to_volume_percent(const Composition& figures, Unit unit) {
+    if (unit == Unit::volume) {
+        return figures;
+    }
+    Composition volume{};
+    float weight_sum = 0.0f;
+    for (std::size_t s = 0; s < figures.size(); ++s) {
+        const tables::ComponentProperties& component = tables::component_properties[s + 1];
+        double amount = wide(figures[s]);
+        if (unit == Unit::mass) {
+            amount /= wide(component.molar_mass);
+        }
+        volume[s] = store(amount * wide(component.real_gas_factor) * wide(ideal_molar_volume));
+        weight_sum = store(wide(weight_sum) + wide(volume[s])); // in slot order
+    }
+    const float scale = store(100.0 / wide(weight_sum));
+    for (float& value : volume) {
+        value = store(wide(value) * wide(scale));
+    }
+    return volume;
+}
+
+Composition mix(const Composition& base, const Composition& admixture, float admixture_percent) {
+    const double admixture_share = wide(admixture_percent) / 100.0;
+    const double base_share = (100.0 - wide(admixture_percent)) / 100.0;
+    Composition blend{};
+    for (std::size_t s = 0; s < blend.size(); ++s) {
+        blend[s] = store(base_share * wide(base[s]) + admixture_share * wide(admixture[s]));
+    }
+    return blend;
+}
+
+} // namespace tervol
