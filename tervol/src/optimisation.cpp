@@ -56,8 +56,8 @@ constexpr float followed_part_of_change = 0.99f;
 // (percent of the combustible gas).
 constexpr float largest_amount_change = 10.0f;
 
-// Balancing: the most of the changes of one sign that the scaling may cancel
-// before the lead group's step is cut first.
+// Balancing: the most of the changes of one sign that the scaling may cancel;
+// a larger total has the lead group's change cut first.
 constexpr float largest_cancelled_part = 0.9f;
 // The group excluded from the scaling where there is none.
 constexpr int no_group = 0;
