@@ -33,8 +33,9 @@ bool check_targets(const CoreState& s, Result& result) {
     return valid;
 }
 
-// Participating groups; those with a share of at least 0.05 are reported and
-// raise the status when a member lies outside the measured range itself.
+// Participating groups; those with a share of at least
+// `reported_group_share` are reported and raise the status when a member lies
+// outside the measured range itself.
 void report_groups(const CoreState& s, Result& result) {
     for (int g = 1; g <= combustible_group_count; ++g) {
         const float share = s.group_share[g];
@@ -54,7 +55,7 @@ void report_groups(const CoreState& s, Result& result) {
                 out.extrapolated = true;
             }
         }
-        if (share >= 0.05f && out.extrapolated) {
+        if (share >= tables::reported_group_share && out.extrapolated) {
             raise(result.status, 2);
         }
     }
@@ -77,7 +78,7 @@ void assess(CoreState& s, bool optimised, Result& result) {
     if (optimised) {
         if (!check_targets(s, result)) {
             raise(result.status, 4);
-        } else if (s.spread > 5.0f) {
+        } else if (s.spread > tables::spread_limit) {
             raise(result.status, 3);
         }
         result.iterations = s.iterations;

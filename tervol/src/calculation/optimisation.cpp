@@ -1,10 +1,14 @@
 // Optimisation of the apportionment: moves each shared component between its
 // groups by damped Newton steps until all participating groups rate alike.
 //
-// Symbols: s = group share, p = position share, X = apportioned amount,
-// d = amount change, L/H = share bounds, mL/mH = margins, M = group methane
-// number, G = directional slope, dev/rel = deviation from the mean and
-// relative to the mean absolute deviation D.
+// Symbols: s = the calculation's working record; g = group, k = position (1
+// to 3), c = component slot; share = group share, p = position share,
+// X = apportioned amount, d = amount change (all percentages); L/H = share
+// bounds, mL/mH = margins; G = slope of the group's methane number as the
+// share of position k grows; dev = deviation of the group's methane number
+// from the mean, rel = |dev| relative to the mean absolute deviation mad;
+// step = change of a position share; gamma = how close a share may come to
+// its upper bound before it is held back.
 #include "core_state.hpp"
 #include "exp_to_float.hpp"
 #include "float_bits.hpp"
@@ -32,6 +36,31 @@ using tables::last_grouped_slot;
 using tables::position_of;
 
 constexpr int iteration_limit = 1000;
+
+// Shares are percentages: a percentage of a share is its product with this.
+constexpr float percent = 0.01f;
+
+// Newton steps.
+// A group's improvement potential (a hundredth of its sum of |G| * room) at
+// or below this is used up: the group's step is damped towards the lower
+// bound.
+constexpr float used_up_potential = 0.01f;
+// A group with at most one shared member still present in it leads the
+// component once its relative deviation weighted by its group share (as a
+// fraction) reaches this.
+constexpr float leading_weighted_deviation = 0.4f;
+// The part of an amount change that the group share is taken to follow when
+// the change is formed from a share step (the exact relation has 1).
+constexpr float followed_part_of_change = 0.99f;
+// The largest amount change of one pair in one iteration, either way
+// (percent of the combustible gas).
+constexpr float largest_amount_change = 10.0f;
+
+// Balancing: the most of the changes of one sign that the scaling may cancel;
+// a larger total has the lead group's change cut first.
+constexpr float largest_cancelled_part = 0.9f;
+// The group excluded from the scaling where there is none.
+constexpr int no_group = 0;
 
 // What the optimisation knows from earlier iterations, so that it skips work
 // whose result cannot differ. Lives for one optimisation.
@@ -528,89 +557,117 @@ void relative_deviations(CoreState& s, float mad) {
     }
 }
 
-// Step 6.2: Newton step of component c in each of its groups. Returns false
-// when the component is finished for this iteration (a single group).
+// Step 6.2 for one pair, the Newton step itself: the change of the position
+// share that brings group g to the mean, divided among its shared members;
+// 0 where the slope is 0.
+float newton_share_step(const CoreState& s, int g, float G, float dev) {
+    float step = 0.0f;
+    if (G != 0.0f) {
+        step = store(-wide(dev) / (static_cast<double>(s.shared_members[g]) * G));
+    }
+    return step;
+}
+
+// Step 6.2 for one pair: the share step of component c (position k) in
+// group g. A share that should grow but lies within gamma of its upper bound,
+// or a group whose improvement potential is used up, takes the Newton step
+// damped towards the lower bound: (1 - beta) of the step, beta of the way
+// back to L, with beta the relative deviation (at most 1) to the tenth. Such
+// a group leads with the full step factor once its relative deviation
+// reaches the reference. A group with at most one shared member still
+// present leads when its weighted relative deviation is large enough.
+float share_step(CoreState& s, const Memo& memo, int c, int g, int k) {
+    const float p = s.position_share[g][k];
+    const float L = s.lower_bound[g][k];
+    const float H = s.upper_bound[g][k];
+    const float G = s.slope[g][k];
+    const float dev = s.deviation[g];
+    const float rel = s.relative_deviation[g];
+    float step = newton_share_step(s, g, G, dev);
+    const bool near_upper = wide(G) * dev < 0.0 && wide(p) >= wide(H) - memo.gamma[c];
+    if (near_upper || s.improvement[g] * percent <= used_up_potential) {
+        const float beta = tenth_power(std::min(rel, 1.0f));
+        step = store((1.0 - wide(beta)) * step - (wide(p) - L) * beta);
+        if (rel >= s.reference_deviation[c]) {
+            s.step_factor[c] = 1.0f;
+            s.step_factor_pending[c] = false;
+            s.lead_group[c] = g;
+        }
+    } else if (s.active_shared_members[g] <= 1 &&
+               wide(rel) * s.group_share[g] * percent >= leading_weighted_deviation) {
+        s.lead_group[c] = g;
+    }
+    return step;
+}
+
+// Step 6.2 for one pair: holds the share step within the margins mL to mH.
+// A step cut back to a margin that forces the share to move (mL above 0: it
+// must grow; mH below 0: it must shrink) makes the group lead, unless the
+// reference deviation exceeds the group's: then the pair holds still, as it
+// does where the margins leave no room (where they cross). Returns false
+// where the pair holds still.
+bool keep_within_margins(CoreState& s, int c, int g, int k, float& step) {
+    const float mL = s.lower_margin[g][k];
+    const float mH = s.upper_margin[g][k];
+    if (mH < mL) {
+        return false;
+    }
+    bool forced = false;
+    if (step < mL) {
+        step = mL;
+        forced = mL > 0.0f;
+    } else if (step > mL && step > mH) {
+        step = mH;
+        forced = mH < 0.0f;
+    }
+    if (forced) {
+        if (s.reference_deviation[c] > s.relative_deviation[g]) {
+            return false;
+        }
+        s.lead_group[c] = g;
+    }
+    return true;
+}
+
+// Step 6.2 for one pair: the amount change that moves the position share by
+// `step` while the group share moves with the amount, as far as
+// `followed_part_of_change` says; at most `largest_amount_change` either way.
+float amount_change_for(float share, float amount, float step) {
+    const float a = store(wide(share) * step * percent);
+    float d = store(wide(share) / ((wide(a) + amount) * wide(-followed_part_of_change) + share) * a);
+    if (std::fabs(d) > largest_amount_change) {
+        d = std::copysign(largest_amount_change, d);
+    }
+    return d;
+}
+
+// Step 6.2: Newton step of component c in each of its groups, as an amount
+// change. Returns false when the component is finished for this iteration:
+// it lies in a single group, with nothing to move between groups.
 bool newton_steps(CoreState& s, const Memo& memo, int c) {
     const int n = s.group_count[c];
-    const float gamma = memo.gamma[c];
     for (int i = 0; i < n; ++i) {
         const int g = s.group_list[c][i];
         const int k = s.list_position[c][i];
-        const float p = s.position_share[g][k];
-        const float share = s.group_share[g];
         float& d = s.amount_change[g][k];
-        if (!(p > 0.0f)) {
-            continue;
+        if (!(s.position_share[g][k] > 0.0f)) {
+            continue; // the component has left the group
         }
         if (d != 0.0f) {
-            s.lead_group[c] = g;
+            s.lead_group[c] = g; // a clipping correction, which stays
             continue;
         }
         if (n == 1) {
             return false;
         }
-        const float dev = s.deviation[g];
-        if (dev == 0.0f) {
-            continue;
+        if (s.deviation[g] == 0.0f) {
+            continue; // the group rates as the mean
         }
-        const float G = s.slope[g][k];
-        const float rel = s.relative_deviation[g];
-        const float L = s.lower_bound[g][k];
-        const float H = s.upper_bound[g][k];
-        const float mL = s.lower_margin[g][k];
-        const float mH = s.upper_margin[g][k];
-        float step = 0.0f;
-        if (G != 0.0f) {
-            // The share change that brings the group to the mean, divided
-            // among its shared members.
-            step = store(-wide(dev) / (static_cast<double>(s.shared_members[g]) * G));
-        }
-        float beta = std::min(rel, 1.0f);
-        const bool near_upper = wide(G) * dev < 0.0 && wide(p) >= wide(H) - gamma;
-        // The potential is a hundredth of the sum of |slope| * room.
-        if (near_upper || s.improvement[g] * 0.01f <= 0.01f) {
-            beta = tenth_power(beta);
-            step = store((1.0 - wide(beta)) * step - (wide(p) - L) * beta);
-            if (rel >= s.reference_deviation[c]) {
-                s.step_factor[c] = 1.0f;
-                s.step_factor_pending[c] = false;
-                s.lead_group[c] = g;
-            }
-        } else if (s.active_shared_members[g] <= 1 && wide(rel) * share * 0.01f >= 0.4f) {
-            s.lead_group[c] = g;
-        }
-        if (mH < mL) {
-            d = 0.0f;
-            continue;
-        }
-        if (step < mL) {
-            step = mL;
-            if (mL > 0.0f) { // the share must grow
-                if (s.reference_deviation[c] > rel) {
-                    d = 0.0f;
-                    continue;
-                }
-                s.lead_group[c] = g;
-            }
-        } else if (step > mL && step > mH) {
-            step = mH;
-            if (mH < 0.0f) { // the share must shrink
-                if (s.reference_deviation[c] > rel) {
-                    d = 0.0f;
-                    continue;
-                }
-                s.lead_group[c] = g;
-            }
-        }
+        float step = share_step(s, memo, c, g, k);
         d = 0.0f;
-        if (share > 0.0f) {
-            // Amount change that moves the share by `step` while the group
-            // share changes with it (0.99 where the exact relation has 1).
-            const float a = store(wide(share) * step * 0.01f);
-            d = store(wide(share) / ((wide(a) + s.amount[g][k]) * wide(-0.99f) + share) * a);
-            if (std::fabs(d) > 10.0f) {
-                d = std::copysign(10.0f, d);
-            }
+        const float share = s.group_share[g];
+        if (keep_within_margins(s, c, g, k, step) && share > 0.0f) {
+            d = amount_change_for(share, s.amount[g][k], step);
         }
     }
     return true;
@@ -660,8 +717,6 @@ bool reintroduce(CoreState& s, int c, unsigned entries, const Statistics& st) {
     return true;
 }
 
-enum class Balance { update, abandon };
-
 // How the balancing scales the changes of a component: the changes of one
 // sign (negatives: those not above 0, else those not below 0), except the
 // excluded group's, are multiplied by the factor. The update applies it.
@@ -669,7 +724,7 @@ struct Scaling {
     bool active = false;
     bool negatives = false;
     float factor = 1.0f;
-    int excluded = 0;
+    int excluded = no_group;
 
     float applied(int g, float d) const {
         if (active && g != excluded && (negatives ? d <= 0.0f : d >= 0.0f)) {
@@ -679,78 +734,100 @@ struct Scaling {
     }
 };
 
-// Step 6.4: scale the changes of component c so that they add up to 0. The
-// scaling itself is left to the update.
-Balance balance(CoreState& s, int c, int iteration, Scaling& scaling) {
+enum class Balance { update, abandon };
+
+// The changes of a component added up in double: the positive ones, the
+// negative ones, and their total.
+struct ChangeSums {
+    double positive;
+    double negative;
+    double total;
+};
+
+ChangeSums change_sums(const CoreState& s, int c) {
     const int n = s.group_count[c];
     const auto& list = s.group_list[c];
-    auto change = [&](int i) -> float& { return s.amount_change[list[i]][s.list_position[c][i]]; };
-
-    double pos = 0.0;
-    double neg = 0.0;
+    double positive = 0.0;
+    double negative = 0.0;
     for (int i = 0; i < n; ++i) {
-        const float d = change(i);
+        const float d = s.amount_change[list[i]][s.list_position[c][i]];
         if (d > 0.0f) {
-            pos += d;
+            positive += d;
         } else if (d < 0.0f) {
-            neg += d;
+            negative += d;
         }
     }
-    double sum = neg + pos;
-    const double nine_tenths = wide(0.9f);
-    int excluded = 0;
+    return {positive, negative, negative + positive};
+}
 
-    auto scale = [&](bool negatives) {
-        scaling.active = true;
-        scaling.negatives = negatives;
-        scaling.factor = store(1.0 - sum / (negatives ? neg : pos));
-        scaling.excluded = excluded;
-        return Balance::update;
-    };
+// The scaling of the negative changes (`negatives`) or the positive ones that
+// cancels the total, leaving the excluded group's change as it is.
+Scaling cancelling(const ChangeSums& sums, bool negatives, int excluded) {
+    return {true, negatives, store(1.0 - sums.total / (negatives ? sums.negative : sums.positive)),
+            excluded};
+}
 
-    if (sum == 0.0) {
-        return Balance::update;
-    }
-    if (sum < 0.0 && sum - nine_tenths * neg > 0.0) {
-        return scale(true);
-    }
-    if (sum > 0.0 && sum - nine_tenths * pos < 0.0) {
-        return scale(false);
-    }
-    // Cut the lead group's step first.
-    const int lead = s.lead_group[c];
+// Whether the changes of the total's own sign cancel it by giving up at most
+// `largest_cancelled_part` of themselves.
+bool own_sign_cancels(const ChangeSums& sums) {
+    const double most = wide(largest_cancelled_part);
+    return sums.total < 0.0 ? sums.total - most * sums.negative > 0.0
+                            : sums.total - most * sums.positive < 0.0;
+}
+
+// Cuts the lead group's change by the step factor and its damping. Returns
+// the sums of the other changes, with the cut change in place of the uncut
+// one in the total.
+ChangeSums cut_lead_change(CoreState& s, int c, int lead, int iteration, ChangeSums sums) {
     float& d = s.amount_change[lead][position_of(c, lead)];
     if (d > 0.0f) {
-        pos -= d;
+        sums.positive -= d;
     } else if (d < 0.0f) {
-        neg -= d;
+        sums.negative -= d;
     }
-    sum -= d;
+    sums.total -= d;
     d = step_factor(s, c, iteration) * d;
     d = d * MZDAMP(s.smallest_amount[c], d);
-    sum += d;
-    excluded = lead;
-    if (sum == 0.0) {
+    sums.total += d;
+    return sums;
+}
+
+// After the lead group's cut: the total is cancelled by the other changes of
+// its own sign where there are any, else by those of the other sign. With
+// neither (or a total that is not a number) nothing cancels it.
+Balance cancel_after_cut(const ChangeSums& sums, int lead, Scaling& scaling) {
+    const bool has_negatives = sums.negative < 0.0;
+    const bool has_positives = sums.positive > 0.0;
+    if (sums.total < 0.0 && (has_negatives || has_positives)) {
+        scaling = cancelling(sums, has_negatives, lead);
         return Balance::update;
     }
-    if (sum < 0.0) {
-        if (neg < 0.0) {
-            return scale(true);
-        }
-        if (pos > 0.0) {
-            return scale(false);
-        }
-        return Balance::abandon;
-    }
-    if (sum > 0.0) {
-        if (pos > 0.0) {
-            return scale(false);
-        }
-        if (neg < 0.0) {
-            return scale(true);
-        }
+    if (sums.total > 0.0 && (has_positives || has_negatives)) {
+        scaling = cancelling(sums, !has_positives, lead);
+        return Balance::update;
     }
     return Balance::abandon;
+}
+
+// Step 6.4: the scaling that makes the changes of component c add up to 0,
+// left to the update to apply. A total that the changes of its own sign can
+// cancel is cancelled by them; otherwise the lead group's change is cut first
+// and the other changes cancel what remains.
+Balance balance(CoreState& s, int c, int iteration, Scaling& scaling) {
+    ChangeSums sums = change_sums(s, c);
+    if (sums.total == 0.0) {
+        return Balance::update;
+    }
+    if (own_sign_cancels(sums)) {
+        scaling = cancelling(sums, sums.total < 0.0, no_group);
+        return Balance::update;
+    }
+    const int lead = s.lead_group[c];
+    sums = cut_lead_change(s, c, lead, iteration, sums);
+    if (sums.total == 0.0) {
+        return Balance::update;
+    }
+    return cancel_after_cut(sums, lead, scaling);
 }
 
 // Whether the re-introduction looks at an entry: one the component has left

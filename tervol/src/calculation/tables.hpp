@@ -152,6 +152,14 @@ inline constexpr std::array<CoefficientRow, group_count + 1> coefficients = {{
 inline constexpr float c5h12_weighting = 2.3f;
 inline constexpr float cxhy_weighting = 5.3f;
 
+// Assessment of an optimised result: a spread of the group methane numbers
+// above this leaves the result with a reservation (status 3).
+inline constexpr float spread_limit = 5.0f;
+// Groups holding at least this share (percent of the combustible gas) are
+// reported, and only they raise the status for a position share outside the
+// measured range.
+inline constexpr float reported_group_share = 0.05f;
+
 struct ComponentProperties {
     float molar_mass;          // kg/kmol
     float real_gas_factor;     // pv/RT of the pure component at 0 C, 101325 Pa

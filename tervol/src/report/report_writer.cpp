@@ -16,9 +16,6 @@ using tables::N2;
 
 constexpr std::size_t line_label_length = 31;
 constexpr std::size_t target_label_length = 28;
-// Groups below this share (percent of the combustible gas) are not reported.
-constexpr float reported_group_share = 0.05f;
-constexpr float spread_limit = 5.0f;
 // Limits of the inert-gas correction: the measured range of the inert group.
 constexpr float combustible_limit = tables::range_min[tables::inert_group][1];
 constexpr float co2_limit = tables::range_max[tables::inert_group][2];
@@ -174,7 +171,7 @@ void ReportWriter::assessment(const Result& result) {
         text(no_valid_result_line);
         end_line();
         empty_line();
-    } else if (result.spread > spread_limit) {
+    } else if (result.spread > tables::spread_limit) {
         empty_line();
         text(" METHANZAHL-BERECHNUNG UNTER VORBEHALT !");
         end_line();
@@ -192,7 +189,7 @@ void ReportWriter::assessment(const Result& result) {
 
     for (int i = 0; i < result.group_count; ++i) {
         const GroupResult& group = result.groups[static_cast<std::size_t>(i)];
-        if (!(group.share >= reported_group_share)) {
+        if (!(group.share >= tables::reported_group_share)) {
             continue;
         }
         empty_line();
