@@ -1,8 +1,8 @@
 // What the header of a CSV input says: which column holds which component.
 #pragma once
 
+#include "cli/command_line.hpp"
 #include "csv_reader.hpp"
-#include "options.hpp"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 // mncalc: methane number of one gas from the command line, or of many gases
 // from a CSV file; blend limits, sensitivities and uncertainties.
-#include "analysis_commands.hpp"
-#include "batch_command.hpp"
-#include "blend_command.hpp"
+#include "cli/command_line.hpp"
+#include "commands/analysis_commands.hpp"
+#include "commands/batch_command.hpp"
+#include "commands/blend_command.hpp"
+#include "commands/single_gas_command.hpp"
 #include "exit_codes.hpp"
-#include "options.hpp"
 #include "platform/standard_streams.hpp"
-#include "single_gas_command.hpp"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "row_writer.hpp"
 
-#include "json_output.hpp"
+#include "output/json_output.hpp"
 #include "tervol/number_text.hpp"
 #include "tervol/result_columns.hpp"
 #include "tervol/status_text.hpp"

@@ -1,4 +1,4 @@
-#include "options.hpp"
+#include "cli/command_line.hpp"
 
 #include "exit_codes.hpp"
 #include "tervol/component_names.hpp"

@@ -1,7 +1,7 @@
 // mncalc sensitivity and mncalc uncertainty with one gas.
 #pragma once
 
-#include "options.hpp"
+#include "cli/command_line.hpp"
 
 namespace mncalc {
 

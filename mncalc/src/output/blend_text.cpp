@@ -1,6 +1,6 @@
-#include "blend_text.hpp"
+#include "output/blend_text.hpp"
 
-#include "gas_report_text.hpp"
+#include "output/gas_report_text.hpp"
 
 #include "tervol/number_text.hpp"
 #include "tervol/status_text.hpp"

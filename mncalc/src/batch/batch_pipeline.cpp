@@ -1,4 +1,4 @@
-#include "batch_pipeline.hpp"
+#include "batch/batch_pipeline.hpp"
 
 #include <condition_variable>
 #include <cstdio>

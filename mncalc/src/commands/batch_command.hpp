@@ -1,7 +1,7 @@
 // mncalc --csv: many gases from a CSV input.
 #pragma once
 
-#include "options.hpp"
+#include "cli/command_line.hpp"
 
 namespace mncalc {
 

@@ -1,4 +1,4 @@
-#include "uncertainty_spec.hpp"
+#include "commands/uncertainty_spec.hpp"
 
 #include "component_arguments.hpp"
 

@@ -1,7 +1,7 @@
 // mncalc NAME=VALUE ...: one gas.
 #pragma once
 
-#include "options.hpp"
+#include "cli/command_line.hpp"
 
 namespace mncalc {
 

@@ -1,13 +1,13 @@
-#include "analysis_commands.hpp"
+#include "commands/analysis_commands.hpp"
 
+#include "batch/progress_bar.hpp"
+#include "commands/uncertainty_spec.hpp"
 #include "component_arguments.hpp"
 #include "exit_codes.hpp"
 #include "gas_evaluation.hpp"
-#include "gas_report_text.hpp"
-#include "json_output.hpp"
+#include "output/gas_report_text.hpp"
+#include "output/json_output.hpp"
 #include "platform/file_access.hpp"
-#include "progress_bar.hpp"
-#include "uncertainty_spec.hpp"
 
 #include "tervol/analysis.hpp"
 #include "tervol/component_names.hpp"

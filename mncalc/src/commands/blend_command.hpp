@@ -1,7 +1,7 @@
 // mncalc blend with one base gas: the limit, or the curve with --sweep.
 #pragma once
 
-#include "options.hpp"
+#include "cli/command_line.hpp"
 
 namespace mncalc {
 

@@ -1,4 +1,4 @@
-#include "json_output.hpp"
+#include "output/json_output.hpp"
 
 #include "tervol/component_names.hpp"
 #include "tervol/methane_number_display.hpp"
@@ -93,7 +93,8 @@ Json gas_result_json(const EntryValues& entered, const EntrySettings& settings,
     object["status_remarks"] = std::move(remarks);
     if (result.accepted) {
         object["methane_number"] = result.methane_number;
-        object["methane_number_display"] = tervol::dialog_display(result.methane_number, result.status);
+        object["methane_number_display"] =
+            tervol::dialog_display(result.methane_number, result.status);
         object["methane_number_inert_free"] = result.methane_number_inert_free;
         object["lambda1_methane_number"] = result.lambda1_methane_number;
     } else {

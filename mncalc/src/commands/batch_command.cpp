@@ -1,11 +1,11 @@
-#include "batch_command.hpp"
+#include "commands/batch_command.hpp"
 
+#include "batch/batch_pipeline.hpp"
 #include "batch_layout.hpp"
-#include "batch_pipeline.hpp"
+#include "commands/row_analyses.hpp"
 #include "exit_codes.hpp"
 #include "platform/file_access.hpp"
 #include "platform/same_file.hpp"
-#include "row_analyses.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -80,9 +80,8 @@ int run_batch(const Options& options) {
         return usage_error(made_analysis.error);
     }
     const RowAnalysis* analysis = made_analysis.analysis.get();
-    const std::vector<std::string> result_names = analysis != nullptr
-                                                      ? analysis->column_names()
-                                                      : result_column_names(options.properties);
+    const std::vector<std::string> result_names =
+        analysis != nullptr ? analysis->column_names() : result_column_names(options.properties);
     BatchLayoutOrError made = make_batch_layout(header, options, result_names);
     if (!made.error.empty()) {
         return usage_error(made.error);

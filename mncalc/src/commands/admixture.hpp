@@ -1,7 +1,7 @@
 // The admixture of `mncalc blend --with`.
 #pragma once
 
-#include "options.hpp"
+#include "cli/command_line.hpp"
 
 #include "tervol/calculation.hpp"
 

@@ -1,4 +1,4 @@
-#include "output_sink.hpp"
+#include "batch/output_sink.hpp"
 
 #include "platform/file_access.hpp"
 

@@ -1,10 +1,10 @@
-#include "blend_command.hpp"
+#include "commands/blend_command.hpp"
 
-#include "admixture.hpp"
-#include "blend_text.hpp"
+#include "commands/admixture.hpp"
 #include "component_arguments.hpp"
 #include "exit_codes.hpp"
 #include "gas_evaluation.hpp"
+#include "output/blend_text.hpp"
 #include "row_writer.hpp"
 
 #include "tervol/blend.hpp"
@@ -40,7 +40,8 @@ std::vector<float> sweep_points(const Options& options) {
     return points;
 }
 
-std::string sweep_csv(const std::vector<float>& points, const std::vector<tervol::Result>& results) {
+std::string sweep_csv(const std::vector<float>& points,
+                      const std::vector<tervol::Result>& results) {
     std::string text;
     for (std::string_view name : tervol::sweep_columns) {
         if (!text.empty()) {
@@ -110,9 +111,9 @@ int run_blend(const Options& options) {
     const EntrySettings settings{options.unit, options.normalize};
     const auto base = volume_composition(read.entries, settings);
     if (!base) {
-        std::fprintf(stderr, "mncalc: the base gas: %s\n",
-                     unusable_total_message(tervol::composition_total(read.entries), settings)
-                         .c_str());
+        std::fprintf(
+            stderr, "mncalc: the base gas: %s\n",
+            unusable_total_message(tervol::composition_total(read.entries), settings).c_str());
         return exit_failed_rows;
     }
 

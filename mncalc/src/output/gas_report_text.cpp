@@ -1,4 +1,4 @@
-#include "gas_report_text.hpp"
+#include "output/gas_report_text.hpp"
 
 #include "tervol/methane_number_display.hpp"
 #include "tervol/number_text.hpp"

@@ -2,8 +2,8 @@
 // --u-relative.
 #pragma once
 
+#include "cli/command_line.hpp"
 #include "gas_evaluation.hpp"
-#include "options.hpp"
 
 #include <string>
 

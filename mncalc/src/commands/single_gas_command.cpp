@@ -1,10 +1,10 @@
-#include "single_gas_command.hpp"
+#include "commands/single_gas_command.hpp"
 
 #include "component_arguments.hpp"
 #include "exit_codes.hpp"
 #include "gas_evaluation.hpp"
-#include "gas_report_text.hpp"
-#include "json_output.hpp"
+#include "output/gas_report_text.hpp"
+#include "output/json_output.hpp"
 
 #include "kelvab/kelvab.h"
 

@@ -3,9 +3,9 @@
 // of batches is in flight, so memory stays flat however long the input is.
 #pragma once
 
+#include "batch/output_sink.hpp"
+#include "batch/progress_bar.hpp"
 #include "csv_reader.hpp"
-#include "output_sink.hpp"
-#include "progress_bar.hpp"
 #include "row_writer.hpp"
 
 #include <cstdint>

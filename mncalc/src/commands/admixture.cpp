@@ -1,4 +1,4 @@
-#include "admixture.hpp"
+#include "commands/admixture.hpp"
 
 #include "component_arguments.hpp"
 #include "gas_evaluation.hpp"

@@ -1,8 +1,8 @@
-#include "row_analyses.hpp"
+#include "commands/row_analyses.hpp"
 
-#include "admixture.hpp"
-#include "blend_text.hpp"
-#include "uncertainty_spec.hpp"
+#include "commands/admixture.hpp"
+#include "commands/uncertainty_spec.hpp"
+#include "output/blend_text.hpp"
 
 #include "tervol/analysis.hpp"
 #include "tervol/blend.hpp"

@@ -2,7 +2,7 @@
 // append to each row of a CSV input.
 #pragma once
 
-#include "options.hpp"
+#include "cli/command_line.hpp"
 #include "row_writer.hpp"
 
 #include <memory>
