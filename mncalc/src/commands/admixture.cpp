@@ -25,18 +25,18 @@ bool is_biogas(const std::string& text) {
 
 } // namespace
 
-AdmixtureOrError read_admixture(const Options& options) {
+AdmixtureOrError read_admixture(const std::vector<std::string>& with,
+                                const EntrySettings& settings) {
     AdmixtureOrError made;
-    if (options.admixture.size() == 1 && is_biogas(options.admixture.front())) {
+    if (with.size() == 1 && is_biogas(with.front())) {
         made.composition = tervol::biogas();
         return made;
     }
-    const ComponentArguments read = read_component_arguments(options.admixture);
+    const ComponentArguments read = read_component_arguments(with);
     if (!read.error.empty()) {
         made.error = "--with: " + read.error;
         return made;
     }
-    const EntrySettings settings{options.unit, options.normalize};
     const auto volume = volume_composition(read.entries, settings);
     if (!volume) {
         made.error = "--with: the admixture's components " +

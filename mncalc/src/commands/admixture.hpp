@@ -1,11 +1,12 @@
 // The admixture of `mncalc blend --with`.
 #pragma once
 
-#include "cli/command_line.hpp"
+#include "gas_evaluation.hpp"
 
 #include "tervol/calculation.hpp"
 
 #include <string>
+#include <vector>
 
 namespace mncalc {
 
@@ -16,6 +17,7 @@ struct AdmixtureOrError {
 
 // NAME=VALUE pairs in the unit of the base gas (scaled to 100 like it), or
 // the single word "biogas" (CH4 60, CO2 40 volume percent).
-AdmixtureOrError read_admixture(const Options& options);
+AdmixtureOrError read_admixture(const std::vector<std::string>& with,
+                                const EntrySettings& settings);
 
 } // namespace mncalc

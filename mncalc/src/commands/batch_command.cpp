@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -46,23 +47,25 @@ int output_failure(const std::string& message) {
     return exit_output_failed;
 }
 
-unsigned job_count(const Options& options) {
-    if (options.jobs > 0) {
-        return options.jobs;
+unsigned job_count(const BatchArguments& batch) {
+    if (batch.jobs > 0) {
+        return batch.jobs;
     }
     const unsigned cores = std::thread::hardware_concurrency();
     return cores > 0 ? cores : 1;
 }
 
-} // namespace
-
-int run_batch(const Options& options) {
-    const bool from_stdin = options.csv_input == "-";
+// The rows of the CSV input, each with the plain calculation (and with
+// `properties` the gas properties) or with the analysis that `make_analysis`
+// makes once the header is read.
+int run_rows(const BatchArguments& batch, const EntrySettings& settings, bool properties,
+             const std::function<RowAnalysisOrError()>& make_analysis) {
+    const bool from_stdin = batch.csv_input == "-";
     OwnedFd input(from_stdin ? platform::standard_input()
-                             : platform::open_input_file(options.csv_input),
+                             : platform::open_input_file(batch.csv_input),
                   !from_stdin);
     if (input.get() < 0) {
-        return usage_error("cannot open '" + options.csv_input + "': " + std::strerror(errno));
+        return usage_error("cannot open '" + batch.csv_input + "': " + std::strerror(errno));
     }
 
     CsvReader reader(input.get());
@@ -75,51 +78,50 @@ int run_batch(const Options& options) {
     } catch (const InputError& error) {
         return usage_error(error.what());
     }
-    const RowAnalysisOrError made_analysis = make_row_analysis(options);
+    const RowAnalysisOrError made_analysis = make_analysis();
     if (!made_analysis.error.empty()) {
         return usage_error(made_analysis.error);
     }
     const RowAnalysis* analysis = made_analysis.analysis.get();
     const std::vector<std::string> result_names =
-        analysis != nullptr ? analysis->column_names() : result_column_names(options.properties);
-    BatchLayoutOrError made = make_batch_layout(header, options, result_names);
+        analysis != nullptr ? analysis->column_names() : result_column_names(properties);
+    BatchLayoutOrError made = make_batch_layout(header, batch.format, result_names);
     if (!made.error.empty()) {
         return usage_error(made.error);
     }
 
     // The output is opened only now, so that a usage error leaves an existing file alone.
-    const bool to_stdout = options.output == "-";
+    const bool to_stdout = batch.output == "-";
     OwnedFd output(to_stdout ? platform::standard_output()
-                             : platform::open_output_file(options.output),
+                             : platform::open_output_file(batch.output),
                    !to_stdout);
     if (output.get() < 0) {
-        return output_failure("cannot open '" + options.output +
+        return output_failure("cannot open '" + batch.output +
                               "' for writing: " + std::strerror(errno));
     }
     if (platform::same_file(input.get(), output.get())) {
-        return usage_error("the output '" + options.output + "' is the input file");
+        return usage_error("the output '" + batch.output + "' is the input file");
     }
     if (!to_stdout && platform::regular_file_size(output.get()) > 0 &&
         !platform::empty_file(output.get())) {
-        return output_failure("cannot empty '" + options.output + "': " + std::strerror(errno));
+        return output_failure("cannot empty '" + batch.output + "': " + std::strerror(errno));
     }
 
-    const EntrySettings settings{options.unit, options.normalize};
-    const RowWriter writer(made.layout, settings, options.format, options.properties, analysis);
+    const RowWriter writer(made.layout, settings, batch.format, properties, analysis);
     OutputSink sink(output.get());
 
     // A bar on the terminal that also shows the rows would garble them.
-    const bool show_progress = !options.quiet && platform::is_terminal(platform::standard_error) &&
+    const bool show_progress = !batch.quiet && platform::is_terminal(platform::standard_error) &&
                                !(to_stdout && platform::is_terminal(output.get()));
     ProgressBar progress(show_progress, platform::regular_file_size(input.get()));
 
     PipelineSettings pipeline;
-    pipeline.jobs = job_count(options);
-    pipeline.strict = options.strict;
+    pipeline.jobs = job_count(batch);
+    pipeline.strict = batch.strict;
 
     PipelineSummary summary;
     try {
-        if (options.format == BatchFormat::csv) {
+        if (batch.format == BatchFormat::csv) {
             std::string first_line = made.layout.header_raw;
             for (const std::string& name : result_names) {
                 first_line += ',';
@@ -139,12 +141,29 @@ int run_batch(const Options& options) {
         return output_failure(error.what());
     }
 
-    if (summary.failed_rows > 0 && !options.strict) {
+    if (summary.failed_rows > 0 && !batch.strict) {
         std::fprintf(stderr, "mncalc: %llu of %llu rows failed\n",
                      static_cast<unsigned long long>(summary.failed_rows),
                      static_cast<unsigned long long>(summary.rows));
     }
     return summary.failed_rows > 0 || summary.stopped ? exit_failed_rows : exit_ok;
+}
+
+} // namespace
+
+int run_batch(const CalculateOptions& options) {
+    return run_rows(options.batch, options.gas.settings(), options.properties,
+                    [] { return RowAnalysisOrError{}; });
+}
+
+int run_batch(const BlendOptions& options) {
+    return run_rows(options.batch, options.gas.settings(), false,
+                    [&options] { return make_blend_rows(options); });
+}
+
+int run_batch(const UncertaintyOptions& options) {
+    return run_rows(options.batch, options.gas.settings(), false,
+                    [&options] { return make_uncertainty_rows(options); });
 }
 
 } // namespace mncalc

@@ -26,7 +26,7 @@ namespace {
 
 // FROM, FROM + STEP, ... up to TO; TO itself when it is within a
 // millionth of a step of the last point.
-std::vector<float> sweep_points(const Options& options) {
+std::vector<float> sweep_points(const BlendOptions& options) {
     const double from = options.sweep_from;
     const double to = options.sweep_to;
     const double step = options.sweep_step;
@@ -70,8 +70,8 @@ std::string sweep_csv(const std::vector<float>& points,
     return text;
 }
 
-int write_output(const Options& options, const std::string& text) {
-    if (options.output == "-") {
+int write_output(const std::string& output, const std::string& text) {
+    if (output == "-") {
         std::cout << text;
         std::cout.flush();
         if (!std::cout) {
@@ -80,16 +80,16 @@ int write_output(const Options& options, const std::string& text) {
         }
         return exit_ok;
     }
-    std::ofstream file(options.output, std::ios::binary | std::ios::trunc);
+    std::ofstream file(output, std::ios::binary | std::ios::trunc);
     if (!file) {
-        std::fprintf(stderr, "mncalc: cannot open '%s' for writing: %s\n", options.output.c_str(),
+        std::fprintf(stderr, "mncalc: cannot open '%s' for writing: %s\n", output.c_str(),
                      std::strerror(errno));
         return exit_output_failed;
     }
     file << text;
     file.close();
     if (!file) {
-        std::fprintf(stderr, "mncalc: cannot write '%s'\n", options.output.c_str());
+        std::fprintf(stderr, "mncalc: cannot write '%s'\n", output.c_str());
         return exit_output_failed;
     }
     return exit_ok;
@@ -97,18 +97,18 @@ int write_output(const Options& options, const std::string& text) {
 
 } // namespace
 
-int run_blend(const Options& options) {
-    const ComponentArguments read = read_component_arguments(options.components);
+int run_blend(const BlendOptions& options) {
+    const ComponentArguments read = read_component_arguments(options.gas.components);
     if (!read.error.empty()) {
         std::fprintf(stderr, "mncalc: %s\n", read.error.c_str());
         return exit_usage;
     }
-    const AdmixtureOrError admixture = read_admixture(options);
+    const EntrySettings settings = options.gas.settings();
+    const AdmixtureOrError admixture = read_admixture(options.admixture, settings);
     if (!admixture.error.empty()) {
         std::fprintf(stderr, "mncalc: %s\n", admixture.error.c_str());
         return exit_usage;
     }
-    const EntrySettings settings{options.unit, options.normalize};
     const auto base = volume_composition(read.entries, settings);
     if (!base) {
         std::fprintf(
@@ -119,8 +119,9 @@ int run_blend(const Options& options) {
 
     if (options.sweep) {
         const std::vector<float> points = sweep_points(options);
-        const auto results = tervol::sweep(*base, admixture.composition, points, options.jobs);
-        return write_output(options, sweep_csv(points, results));
+        const auto results =
+            tervol::sweep(*base, admixture.composition, points, options.batch.jobs);
+        return write_output(options.batch.output, sweep_csv(points, results));
     }
 
     tervol::BlendLimitOptions limit_options;

@@ -10,6 +10,7 @@
 #include "tervol/status_text.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace mncalc {
@@ -18,7 +19,7 @@ namespace {
 
 class BlendLimitRows : public RowAnalysis {
   public:
-    BlendLimitRows(const tervol::Composition& admixture, const Options& options)
+    BlendLimitRows(const tervol::Composition& admixture, const BlendOptions& options)
         : admixture_(admixture), target_(options.target), raise_(options.raise) {
         limit_options_.scan_step_percent = options.scan_step;
     }
@@ -62,8 +63,8 @@ class BlendLimitRows : public RowAnalysis {
 // The gas's own result, then the spread of its Monte Carlo samples.
 class UncertaintyRows : public RowAnalysis {
   public:
-    UncertaintyRows(UncertaintySpec spec, const Options& options)
-        : spec_(std::move(spec)), options_(options) {}
+    UncertaintyRows(UncertaintySpec spec, const UncertaintyOptions& options)
+        : spec_(std::move(spec)), samples_(options.samples), seed_(options.seed) {}
 
     std::vector<std::string> column_names() const override {
         std::vector<std::string> names(tervol::result_columns.begin(),
@@ -84,11 +85,11 @@ class UncertaintyRows : public RowAnalysis {
         }
         tervol::UncertaintyOptions uncertainty_options;
         uncertainty_options.unit = settings.unit;
-        uncertainty_options.samples = options_.samples;
-        uncertainty_options.seed = options_.seed;
+        uncertainty_options.samples = samples_;
+        uncertainty_options.seed = seed_;
         uncertainty_options.jobs = 1; // the rows run in parallel
         const tervol::Uncertainty found = tervol::uncertainty(
-            entries, standard_uncertainties(spec_, options_, entries), uncertainty_options);
+            entries, standard_uncertainties(spec_, entries), uncertainty_options);
         auto number = [](float value) { return std::isnan(value) ? Cell{} : Cell::of(value); };
         const tervol::Result& result = found.result;
         cells.clear();
@@ -105,28 +106,31 @@ class UncertaintyRows : public RowAnalysis {
 
   private:
     UncertaintySpec spec_;
-    Options options_;
+    unsigned samples_;
+    std::uint64_t seed_;
 };
 
 } // namespace
 
-RowAnalysisOrError make_row_analysis(const Options& options) {
+RowAnalysisOrError make_blend_rows(const BlendOptions& options) {
     RowAnalysisOrError made;
-    if (options.command == Command::blend) {
-        const AdmixtureOrError admixture = read_admixture(options);
-        if (!admixture.error.empty()) {
-            made.error = admixture.error;
-            return made;
-        }
-        made.analysis = std::make_unique<BlendLimitRows>(admixture.composition, options);
-    } else if (options.command == Command::uncertainty) {
-        UncertaintySpec spec = read_uncertainty_spec(options);
-        if (!spec.error.empty()) {
-            made.error = spec.error;
-            return made;
-        }
-        made.analysis = std::make_unique<UncertaintyRows>(std::move(spec), options);
+    const AdmixtureOrError admixture = read_admixture(options.admixture, options.gas.settings());
+    if (!admixture.error.empty()) {
+        made.error = admixture.error;
+        return made;
     }
+    made.analysis = std::make_unique<BlendLimitRows>(admixture.composition, options);
+    return made;
+}
+
+RowAnalysisOrError make_uncertainty_rows(const UncertaintyOptions& options) {
+    RowAnalysisOrError made;
+    UncertaintySpec spec = read_uncertainty_spec(options);
+    if (!spec.error.empty()) {
+        made.error = spec.error;
+        return made;
+    }
+    made.analysis = std::make_unique<UncertaintyRows>(std::move(spec), options);
     return made;
 }
 

@@ -2,7 +2,8 @@
 // append to each row of a CSV input.
 #pragma once
 
-#include "cli/command_line.hpp"
+#include "cli/blend_options.hpp"
+#include "cli/uncertainty_options.hpp"
 #include "row_writer.hpp"
 
 #include <memory>
@@ -15,6 +16,10 @@ struct RowAnalysisOrError {
     std::string error;                     // a usage error, e.g. an unreadable admixture
 };
 
-RowAnalysisOrError make_row_analysis(const Options& options);
+// What `blend --csv` appends: the limit of each row's gas.
+RowAnalysisOrError make_blend_rows(const BlendOptions& options);
+
+// What `uncertainty --csv` appends: each row's result and its spread.
+RowAnalysisOrError make_uncertainty_rows(const UncertaintyOptions& options);
 
 } // namespace mncalc

@@ -16,13 +16,13 @@
 
 namespace mncalc {
 
-int run_single_gas(const Options& options) {
-    const ComponentArguments read = read_component_arguments(options.components);
+int run_single_gas(const CalculateOptions& options) {
+    const ComponentArguments read = read_component_arguments(options.gas.components);
     if (!read.error.empty()) {
         std::fprintf(stderr, "mncalc: %s\n", read.error.c_str());
         return exit_usage;
     }
-    const EntrySettings settings{options.unit, options.normalize};
+    const EntrySettings settings = options.gas.settings();
     Evaluation evaluation;
     if (options.listing_path.empty()) {
         evaluation = evaluate(read.entries, settings);

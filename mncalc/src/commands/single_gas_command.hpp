@@ -1,11 +1,11 @@
 // mncalc NAME=VALUE ...: one gas.
 #pragma once
 
-#include "cli/command_line.hpp"
+#include "cli/calculate_options.hpp"
 
 namespace mncalc {
 
 // Returns the exit code.
-int run_single_gas(const Options& options);
+int run_single_gas(const CalculateOptions& options);
 
 } // namespace mncalc

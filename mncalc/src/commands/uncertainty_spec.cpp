@@ -9,7 +9,7 @@
 
 namespace mncalc {
 
-UncertaintySpec read_uncertainty_spec(const Options& options) {
+UncertaintySpec read_uncertainty_spec(const UncertaintyOptions& options) {
     UncertaintySpec spec;
     const ComponentArguments read =
         read_component_arguments(options.uncertainties, tervol::read_number);
@@ -26,11 +26,12 @@ UncertaintySpec read_uncertainty_spec(const Options& options) {
     }
     spec.named = read.entries;
     spec.given = read.given;
+    spec.all = options.uncertainty_all;
+    spec.relative = options.uncertainty_relative;
     return spec;
 }
 
-EntryValues standard_uncertainties(const UncertaintySpec& spec, const Options& options,
-                                   const EntryValues& figures) {
+EntryValues standard_uncertainties(const UncertaintySpec& spec, const EntryValues& figures) {
     EntryValues u{};
     for (std::size_t s = 0; s < u.size(); ++s) {
         if (!(figures[s] > 0.0f)) {
@@ -38,11 +39,11 @@ EntryValues standard_uncertainties(const UncertaintySpec& spec, const Options& o
         }
         if (spec.given[s]) {
             u[s] = spec.named[s];
-        } else if (options.uncertainty_all) {
-            u[s] = *options.uncertainty_all;
-        } else if (options.uncertainty_relative) {
+        } else if (spec.all) {
+            u[s] = *spec.all;
+        } else if (spec.relative) {
             u[s] = static_cast<float>(static_cast<double>(figures[s]) *
-                                      static_cast<double>(*options.uncertainty_relative) / 100.0);
+                                      static_cast<double>(*spec.relative) / 100.0);
         }
     }
     return u;
