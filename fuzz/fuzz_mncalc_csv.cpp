@@ -65,22 +65,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         mncalc::CsvReader reader(fd);
         mncalc::CsvHeader header;
-        mncalc::Options options;
-        options.properties = size > 0 && (data[0] & 1) != 0;
+        const bool properties = size > 0 && (data[0] & 1) != 0;
         if (!reader.read_header(header)) {
             ::close(fd);
             return 0;
         }
-        const std::vector<std::string> result_names =
-            mncalc::result_column_names(options.properties);
+        const std::vector<std::string> result_names = mncalc::result_column_names(properties);
         const mncalc::BatchLayoutOrError made =
-            mncalc::make_batch_layout(header, options, result_names);
+            mncalc::make_batch_layout(header, mncalc::BatchFormat::csv, result_names);
         if (!made.error.empty()) {
             ::close(fd);
             return 0;
         }
-        const mncalc::RowWriter writer(made.layout, {options.unit, options.normalize},
-                                       mncalc::BatchFormat::csv, options.properties);
+        const mncalc::RowWriter writer(made.layout, mncalc::EntrySettings{},
+                                       mncalc::BatchFormat::csv, properties);
         headings = header.names.size() + result_names.size();
         out = made.layout.header_raw;
         for (const std::string& name : result_names) {

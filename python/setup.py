@@ -3,7 +3,9 @@
 The core is compiled once, by CMake, with the project's flags; no source
 list is repeated here. TERVOL_CMAKE_BUILD_DIR names an existing build tree
 to build the module in (the tests use the release tree); without it a
-release tree is configured under setuptools' build directory.
+release tree is configured under setuptools' build directory with the core
+and the module only: no mncalc (and so no CLI11 or JSON library), no
+dialog, tests, benchmarks, fuzzers or WebAssembly page.
 TERVOL_SETUP_BUILD_BASE moves setuptools' own build directory.
 """
 import os
@@ -43,7 +45,10 @@ class CMakeBuild(build_ext):
                  "-DCMAKE_BUILD_TYPE=Release",
                  "-DTERVOL_BUILD_TESTS=OFF",
                  "-DTERVOL_BUILD_FRONTEND=OFF",
+                 "-DTERVOL_BUILD_MNCALC=OFF",
                  "-DTERVOL_BUILD_BENCHMARKS=OFF",
+                 "-DTERVOL_BUILD_FUZZERS=OFF",
+                 "-DTERVOL_BUILD_WEB=OFF",
                  "-DTERVOL_BUILD_PYTHON=ON",
                  f"-DPython3_EXECUTABLE={sys.executable}"],
                 check=True)

@@ -18,7 +18,7 @@ std::vector<std::string> result_column_names(bool properties) {
     return names;
 }
 
-BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& options,
+BatchLayoutOrError make_batch_layout(const CsvHeader& header, BatchFormat format,
                                      const std::vector<std::string>& result_names) {
     BatchLayoutOrError made;
     BatchLayout& layout = made.layout;
@@ -53,7 +53,7 @@ BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& opt
         return made;
     }
 
-    if (options.format == BatchFormat::csv) {
+    if (format == BatchFormat::csv) {
         for (std::size_t column = 0; column < header.names.size(); ++column) {
             if (std::find(result_names.begin(), result_names.end(), header.names[column]) !=
                 result_names.end()) {
@@ -65,7 +65,7 @@ BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& opt
             }
         }
     }
-    if (options.format == BatchFormat::jsonl) {
+    if (format == BatchFormat::jsonl) {
         std::vector<std::string> keys = header.names;
         keys.insert(keys.end(), result_names.begin(), result_names.end());
         std::vector<std::string> sorted = keys;

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "csv_reader.hpp"
-#include "options.hpp"
 
 #include <string>
 #include <vector>
 
 namespace mncalc {
+
+// How a batch writes its rows: CSV, or JSON Lines (one object per row).
+enum class BatchFormat { csv, jsonl };
 
 struct BatchLayout {
     std::vector<std::string> column_names;
@@ -24,7 +26,7 @@ struct BatchLayoutOrError {
 // Refuses a header that names a component twice or none at all, and for
 // JSON Lines a header whose names are not unique or clash with one of
 // `result_names`, the columns appended to every row.
-BatchLayoutOrError make_batch_layout(const CsvHeader& header, const Options& options,
+BatchLayoutOrError make_batch_layout(const CsvHeader& header, BatchFormat format,
                                      const std::vector<std::string>& result_names);
 
 // Names of the columns appended to every row, in order.

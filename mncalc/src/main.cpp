@@ -1,41 +1,73 @@
 // mncalc: methane number of one gas from the command line, or of many gases
 // from a CSV file; blend limits, sensitivities and uncertainties.
-#include "analysis_commands.hpp"
-#include "batch_command.hpp"
-#include "blend_command.hpp"
+#include "cli/command_line.hpp"
+#include "commands/analysis_commands.hpp"
+#include "commands/batch_command.hpp"
+#include "commands/blend_command.hpp"
+#include "commands/single_gas_command.hpp"
 #include "exit_codes.hpp"
-#include "options.hpp"
 #include "platform/standard_streams.hpp"
-#include "single_gas_command.hpp"
 
 #include <cstdio>
+#include <variant>
+
+namespace {
+
+using namespace mncalc;
+
+// Whether the answer goes to the standard output, and whether -o FILE could
+// have sent it elsewhere.
+struct AnswerTarget {
+    bool standard_output = true;
+    bool file_possible = false;
+};
+
+AnswerTarget answer_target(const CalculateOptions& options) {
+    return {options.batch.output == "-", options.batch.enabled};
+}
+AnswerTarget answer_target(const BlendOptions& options) {
+    return {options.batch.output == "-", options.batch.enabled || options.sweep};
+}
+AnswerTarget answer_target(const SensitivityOptions&) {
+    return {};
+}
+AnswerTarget answer_target(const UncertaintyOptions& options) {
+    return {options.batch.output == "-", options.batch.enabled};
+}
+
+int run(const CalculateOptions& options) {
+    return options.batch.enabled ? run_batch(options) : run_single_gas(options);
+}
+int run(const BlendOptions& options) {
+    return options.batch.enabled ? run_batch(options) : run_blend(options);
+}
+int run(const SensitivityOptions& options) {
+    return run_sensitivity(options);
+}
+int run(const UncertaintyOptions& options) {
+    return options.batch.enabled ? run_batch(options) : run_uncertainty(options);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    const mncalc::platform::ClosedStreams closed =
-        mncalc::platform::occupy_closed_standard_streams();
-    const mncalc::ParsedCommandLine parsed = mncalc::parse_command_line(argc, argv);
+    const platform::ClosedStreams closed = platform::occupy_closed_standard_streams();
+    const Parsed<CommandOptions> parsed = parse_command_line(argc, argv);
     if (!parsed.options) {
         return parsed.exit_code;
     }
-    const mncalc::Options& options = *parsed.options;
-    if (closed.output && options.output == "-") {
-        // The null device took its place: whatever was written would be lost unseen.
-        std::fprintf(stderr,
-                     "mncalc: the standard output is closed: nothing can be written to it%s\n",
-                     options.batch || options.sweep ? " (give -o FILE)" : "");
-        return mncalc::exit_output_failed;
-    }
-    if (options.batch) {
-        return mncalc::run_batch(options);
-    }
-    switch (options.command) {
-    case mncalc::Command::blend:
-        return mncalc::run_blend(options);
-    case mncalc::Command::sensitivity:
-        return mncalc::run_sensitivity(options);
-    case mncalc::Command::uncertainty:
-        return mncalc::run_uncertainty(options);
-    default:
-        return mncalc::run_single_gas(options);
-    }
+    return std::visit(
+        [&closed](const auto& options) {
+            const AnswerTarget target = answer_target(options);
+            if (closed.output && target.standard_output) {
+                // The null device took its place: whatever was written would be lost unseen.
+                std::fprintf(
+                    stderr,
+                    "mncalc: the standard output is closed: nothing can be written to it%s\n",
+                    target.file_possible ? " (give -o FILE)" : "");
+                return exit_output_failed;
+            }
+            return run(options);
+        },
+        *parsed.options);
 }

@@ -1,6 +1,6 @@
 #include "row_writer.hpp"
 
-#include "json_output.hpp"
+#include "output/json_output.hpp"
 #include "tervol/text/number_text.hpp"
 #include "tervol/text/result_columns.hpp"
 #include "tervol/text/status_text.hpp"

@@ -5,7 +5,7 @@
 
 #include "batch_layout.hpp"
 #include "gas_evaluation.hpp"
-#include "json_output.hpp"
+#include "output/json_output.hpp"
 #include "row_batch.hpp"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // End-to-end: mncalc sensitivity and mncalc uncertainty.
-#include "json_output.hpp"
+#include "output/json_output.hpp"
 #include "run_mncalc.hpp"
 
 #include "tervol/analysis/analysis.hpp"

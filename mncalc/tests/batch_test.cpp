@@ -1,6 +1,6 @@
 // End-to-end: mncalc --csv.
 #include "csv_reader.hpp"
-#include "json_output.hpp"
+#include "output/json_output.hpp"
 #include "platform/file_access.hpp"
 #include "run_mncalc.hpp"
 
@@ -20,8 +20,8 @@ using mncalc_test::fixture;
 using mncalc_test::lines_of;
 using mncalc_test::parse_csv;
 using mncalc_test::run_mncalc;
-using mncalc_test::TempFile;
 using mncalc_test::Table;
+using mncalc_test::TempFile;
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;

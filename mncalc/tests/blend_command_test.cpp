@@ -1,5 +1,5 @@
 // End-to-end: mncalc blend.
-#include "json_output.hpp"
+#include "output/json_output.hpp"
 #include "run_mncalc.hpp"
 
 #include "tervol/analysis/blend.hpp"
@@ -34,7 +34,8 @@ const std::vector<std::string> north_sea = {"CH4=88.7", "C2H6=6.7", "C3H8=1.5", 
 const tervol::Composition north_sea_gas =
     gas({{CH4, 88.7f}, {C2H6, 6.7f}, {C3H8, 1.5f}, {N2, 0.8f}, {CO2, 2.3f}});
 
-std::vector<std::string> args(std::vector<std::string> first, const std::vector<std::string>& more) {
+std::vector<std::string> args(std::vector<std::string> first,
+                              const std::vector<std::string>& more) {
     first.insert(first.end(), more.begin(), more.end());
     return first;
 }
@@ -84,19 +85,19 @@ TEST(Blend, KindsRaiseBiogasAndUnitsInTheText) {
     // Mass percent applies to the base and the admixture alike.
     const auto in_mass = run_mncalc({"blend", "--unit", "mass", "CH4=90", "C2H6=10", "--with",
                                      "CH4=50", "N2=50", "--target", "79", "--raise"});
-    const auto base = tervol::to_volume_percent(gas({{CH4, 90.0f}, {C2H6, 10.0f}}),
-                                                tervol::Unit::mass);
+    const auto base =
+        tervol::to_volume_percent(gas({{CH4, 90.0f}, {C2H6, 10.0f}}), tervol::Unit::mass);
     const auto admixture =
         tervol::to_volume_percent(gas({{CH4, 50.0f}, {N2, 50.0f}}), tervol::Unit::mass);
-    const auto limit = tervol::raise_limit(tervol::normalized(base), tervol::normalized(admixture),
-                                           79.0f);
+    const auto limit =
+        tervol::raise_limit(tervol::normalized(base), tervol::normalized(admixture), 79.0f);
     EXPECT_TRUE(contains(in_mass.out, three_decimals(limit.limit_percent) + " % of the blend"))
         << in_mass.out;
 }
 
 TEST(Blend, SweepWritesTheCurveAsCsv) {
-    const auto run = run_mncalc({"blend", "CH4=90", "C2H6=10", "--with", "H2=100", "--sweep",
-                                 "0:30:0.5", "--jobs", "2"});
+    const auto run = run_mncalc(
+        {"blend", "CH4=90", "C2H6=10", "--with", "H2=100", "--sweep", "0:30:0.5", "--jobs", "2"});
     EXPECT_EQ(run.exit_code, 0) << run.err;
     const auto table = parse_csv(run.out);
     EXPECT_EQ(table.header, (std::vector<std::string>{"admixture_percent", "mn", "mn_inert_free",
@@ -121,10 +122,12 @@ TEST(Blend, BatchAddsTheLimitToEveryRowAndKeepsBadRowsInPlace) {
                               "half,50,0,0,0,0\n"
                               "long,88.7,6.7,1.5,0.8,2.3,extra\n"
                               "quoted,\"88.7\"x,6.7,1.5,0.8,2.3\n";
-    const auto run = run_mncalc({"blend", "--csv", "-", "--with", "H2=100", "--target", "70"}, input);
+    const auto run =
+        run_mncalc({"blend", "--csv", "-", "--with", "H2=100", "--target", "70"}, input);
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_TRUE(contains(run.err, "line 3: column CH4: 'x' is not a number")) << run.err;
-    EXPECT_TRUE(contains(run.err, "line 5: input rejected: the components add up to 50")) << run.err;
+    EXPECT_TRUE(contains(run.err, "line 5: input rejected: the components add up to 50"))
+        << run.err;
     const auto table = parse_csv(run.out);
     EXPECT_EQ(table.header,
               (std::vector<std::string>{"name", "CH4", "C2H6", "C3H8", "N2", "CO2", "limit_percent",
@@ -177,7 +180,8 @@ TEST(Blend, UsageErrorsNameTheProblem) {
         {{"blend", "CH4=100", "--with", "H2=50", "--target", "70"},
          "--with: the admixture's components add up to 50"},
         {{"blend", "CH4=100", "--with", "H3=100", "--target", "70"}, "unknown component 'H3'"},
-        {{"blend", "CH4=100", "--with", "H2=100", "--target", "x"}, "--target: 'x' is not a number"},
+        {{"blend", "CH4=100", "--with", "H2=100", "--target", "x"},
+         "--target: 'x' is not a number"},
         {{"blend", "CH4=100", "--with", "H2=100", "--sweep", "0:30"}, "is not FROM:TO:STEP"},
         {{"blend", "CH4=100", "--with", "H2=100", "--sweep", "20:10:1"}, "0 <= FROM <= TO <= 100"},
         {{"blend", "CH4=100", "--with", "H2=100", "--sweep", "0:10:0"}, "STEP above 0"},

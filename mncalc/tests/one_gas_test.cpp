@@ -1,5 +1,5 @@
 // End-to-end: mncalc NAME=VALUE ...
-#include "json_output.hpp"
+#include "output/json_output.hpp"
 #include "run_mncalc.hpp"
 
 #include "tervol/calculation/calculation.hpp"
