@@ -202,7 +202,10 @@ def methane_number(data: GasTable, unit: str = "volume", normalize: bool = False
         ``ERROR_STATUS`` with a warning that names the column.
     unit : {"volume", "mol", "mass"}
         Unit of the figures; mole and mass percent are converted to volume
-        percent as the dialog does.
+        percent as the dialog does. Analyses in mole percent: the published
+        validation figures (docs/validation.md) come from entering them as
+        they are, in volume percent; ``"mol"`` converts with molar volumes
+        and gives other values.
     normalize : bool
         Scale any positive total to 100 first. Without it, a total outside
         99 to 101 is rejected (status -1).

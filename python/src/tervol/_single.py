@@ -200,7 +200,10 @@ def calculate(composition: Composition, unit: str = "volume", normalize: bool = 
         in any letter case, ``C6+`` for ``CxHy``, missing ones 0), or 17
         figures in slot order (``tervol.COMPONENTS``).
     unit : {"volume", "mol", "mass"}
-        Unit of the figures.
+        Unit of the figures (converted to volume percent as the dialog
+        does). Analyses in mole percent: the published validation figures
+        (docs/validation.md) come from entering them as they are, in volume
+        percent; ``"mol"`` converts with molar volumes and gives other values.
     normalize : bool
         Scale any positive total to 100 first.
 
