@@ -17,7 +17,8 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-using tervol::slot::C3H8, tervol::slot::C2H6, tervol::slot::CH4, tervol::slot::N2, tervol::slot::CO2;
+using tervol::slot::C3H8, tervol::slot::C2H6, tervol::slot::CH4, tervol::slot::N2,
+    tervol::slot::CO2;
 
 tervol::Composition north_sea_gas() {
     tervol::Composition gas{};

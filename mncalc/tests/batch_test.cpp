@@ -296,7 +296,12 @@ TEST(Batch, JsonLinesHoldTheSameFieldsAsCsv) {
 std::string generated_input(int rows) {
     const tervol::Composition bases[] = {
         gas({{CH4, 98.3f}, {C2H6, 0.6f}, {C3H8, 0.2f}, {N2, 0.7f}, {CO2, 0.1f}, {C4H10, 0.1f}}),
-        gas({{CH4, 81.3f}, {C2H6, 2.85f}, {C3H8, 0.37f}, {N2, 14.35f}, {CO2, 0.89f}, {C4H10, 0.24f}}),
+        gas({{CH4, 81.3f},
+             {C2H6, 2.85f},
+             {C3H8, 0.37f},
+             {N2, 14.35f},
+             {CO2, 0.89f},
+             {C4H10, 0.24f}}),
         gas({{CH4, 60.0f}, {CO2, 39.0f}, {N2, 1.0f}}),
         gas({{CH4, 70.0f}, {H2, 30.0f}}),
         gas({{CH4, 85.0f}, {C2H6, 8.0f}, {C3H8, 4.0f}, {C4H10, 2.0f}, {C5H12, 1.0f}}),

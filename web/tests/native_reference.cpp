@@ -36,7 +36,10 @@ class Draw {
     std::mt19937_64 engine_;
 };
 
-using tervol::slot::CO, tervol::slot::C2H4, tervol::slot::C3H6, tervol::slot::H2, tervol::slot::C3H8, tervol::slot::C2H6, tervol::slot::C4H10, tervol::slot::CH4, tervol::slot::CxHy, tervol::slot::C5H12, tervol::slot::N2, tervol::slot::CO2, tervol::slot::O2, tervol::slot::H2O;
+using tervol::slot::CO, tervol::slot::C2H4, tervol::slot::C3H6, tervol::slot::H2,
+    tervol::slot::C3H8, tervol::slot::C2H6, tervol::slot::C4H10, tervol::slot::CH4,
+    tervol::slot::CxHy, tervol::slot::C5H12, tervol::slot::N2, tervol::slot::CO2, tervol::slot::O2,
+    tervol::slot::H2O;
 
 // Shares of a few gas families, before scaling to their total.
 std::array<double, 17> family_shares(Draw& draw) {

@@ -15,7 +15,8 @@ namespace {
 
 using tervol::Composition;
 
-using tervol::slot::H2, tervol::slot::C3H8, tervol::slot::C2H6, tervol::slot::C4H10, tervol::slot::CH4, tervol::slot::C5H12, tervol::slot::N2, tervol::slot::CO2;
+using tervol::slot::H2, tervol::slot::C3H8, tervol::slot::C2H6, tervol::slot::C4H10,
+    tervol::slot::CH4, tervol::slot::C5H12, tervol::slot::N2, tervol::slot::CO2;
 
 Composition gas(std::initializer_list<std::pair<std::size_t, float>> figures) {
     Composition composition{};

@@ -13,7 +13,10 @@ namespace {
 
 using tervol::Composition;
 
-using tervol::slot::CO, tervol::slot::C4H6, tervol::slot::C2H4, tervol::slot::C3H6, tervol::slot::H2S, tervol::slot::H2, tervol::slot::C3H8, tervol::slot::C2H6, tervol::slot::C4H10, tervol::slot::CH4, tervol::slot::CxHy, tervol::slot::C5H12, tervol::slot::N2, tervol::slot::CO2, tervol::slot::O2, tervol::slot::H2O;
+using tervol::slot::CO, tervol::slot::C4H6, tervol::slot::C2H4, tervol::slot::C3H6,
+    tervol::slot::H2S, tervol::slot::H2, tervol::slot::C3H8, tervol::slot::C2H6,
+    tervol::slot::C4H10, tervol::slot::CH4, tervol::slot::CxHy, tervol::slot::C5H12,
+    tervol::slot::N2, tervol::slot::CO2, tervol::slot::O2, tervol::slot::H2O;
 
 using Gas = std::vector<std::pair<int, float>>;
 

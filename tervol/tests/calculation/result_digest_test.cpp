@@ -28,7 +28,10 @@ using tervol::Composition;
 constexpr int gas_count = 2000;
 constexpr const char* digest_file = TERVOL_TEST_DATA_DIR "/result_digest.txt";
 
-using tervol::slot::CO, tervol::slot::C4H6, tervol::slot::C4H8, tervol::slot::C2H4, tervol::slot::C3H6, tervol::slot::H2S, tervol::slot::H2, tervol::slot::C3H8, tervol::slot::C2H6, tervol::slot::C4H10, tervol::slot::CH4, tervol::slot::CxHy, tervol::slot::C5H12, tervol::slot::N2, tervol::slot::CO2, tervol::slot::O2, tervol::slot::H2O;
+using tervol::slot::CO, tervol::slot::C4H6, tervol::slot::C4H8, tervol::slot::C2H4,
+    tervol::slot::C3H6, tervol::slot::H2S, tervol::slot::H2, tervol::slot::C3H8, tervol::slot::C2H6,
+    tervol::slot::C4H10, tervol::slot::CH4, tervol::slot::CxHy, tervol::slot::C5H12,
+    tervol::slot::N2, tervol::slot::CO2, tervol::slot::O2, tervol::slot::H2O;
 
 // splitmix64: the same sequence on every platform and standard library (the
 // distributions of <random> are not portable, so floats are made here).
