@@ -9,23 +9,25 @@
 
 namespace {
 
+namespace slot = tervol::slot;
+
 tervol::Composition north_sea_gas() {
     tervol::Composition gas{};
-    gas[7] = 1.5f;   // C3H8
-    gas[8] = 6.7f;   // C2H6
-    gas[9] = 0.5f;   // C4H10
-    gas[10] = 88.7f; // CH4
-    gas[11] = 0.05f; // CxHy
-    gas[12] = 0.1f;  // C5H12
-    gas[13] = 0.8f;  // N2
-    gas[14] = 1.65f; // CO2
+    gas[slot::C3H8] = 1.5f;
+    gas[slot::C2H6] = 6.7f;
+    gas[slot::C4H10] = 0.5f;
+    gas[slot::CH4] = 88.7f;
+    gas[slot::CxHy] = 0.05f;
+    gas[slot::C5H12] = 0.1f;
+    gas[slot::N2] = 0.8f;
+    gas[slot::CO2] = 1.65f;
     return gas;
 }
 
 void hydrogen_limit(benchmark::State& state) {
     const tervol::Composition base = north_sea_gas();
     tervol::Composition hydrogen{};
-    hydrogen[6] = 100.0f;
+    hydrogen[slot::H2] = 100.0f;
     int calculations = 0;
     for (auto _ : state) {
         const tervol::BlendLimit limit = tervol::blend_limit(base, hydrogen, 70.0f);
@@ -41,6 +43,8 @@ BENCHMARK(hydrogen_limit)
 } // namespace
 
 namespace {
+
+namespace slot = tervol::slot;
 
 // 10,000 samples of the pipeline gas with 0.05 percentage points of
 // standard uncertainty on every component present; the argument is the

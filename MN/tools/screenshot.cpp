@@ -42,8 +42,8 @@ void type_into(mn::MainDialog& dialog, int field, const char* figure) {
 
 // 90 % CH4 and 10 % C2H6, calculated: the dialog shows 80.
 void calculate_example(mn::MainDialog& dialog) {
-    type_into(dialog, mn::id::component_field(11), "90");
-    type_into(dialog, mn::id::component_field(9), "10");
+    type_into(dialog, mn::id::component_field(TERVOL_SLOT_CH4 + 1), "90");
+    type_into(dialog, mn::id::component_field(TERVOL_SLOT_C2H6 + 1), "10");
     QTest::mouseClick(dialog.control(mn::id::calculate_button), Qt::LeftButton);
     dialog.control(mn::id::calculate_button)->setFocus();
     QTest::qWait(50);
@@ -56,7 +56,7 @@ bool save_off_screen_pictures(const QDir& output, const mn::FrontServices& servi
     QTest::qWait(50);
     calculate_example(dialog);
     bool saved = dialog.grab().save(output.filePath(QStringLiteral("frontend.png")));
-    type_into(dialog, mn::id::component_field(11), "90");
+    type_into(dialog, mn::id::component_field(TERVOL_SLOT_CH4 + 1), "90");
     QTest::qWait(20);
     saved = dialog.grab().save(output.filePath(QStringLiteral("frontend_edited.png"))) && saved;
 

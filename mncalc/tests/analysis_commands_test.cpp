@@ -17,7 +17,8 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-constexpr std::size_t C3H8 = 7, C2H6 = 8, CH4 = 10, N2 = 13, CO2 = 14;
+using tervol::slot::C3H8, tervol::slot::C2H6, tervol::slot::CH4, tervol::slot::N2,
+    tervol::slot::CO2;
 
 tervol::Composition north_sea_gas() {
     tervol::Composition gas{};

@@ -30,12 +30,13 @@ bool contains(const std::string& text, const std::string& part) {
 tervol::Composition gas(std::initializer_list<std::pair<int, float>> slots) {
     tervol::Composition composition{};
     for (auto [slot, value] : slots) {
-        composition[static_cast<std::size_t>(slot - 1)] = value;
+        composition[static_cast<std::size_t>(slot)] = value;
     }
     return composition;
 }
 
-constexpr int CH4 = 11, C2H6 = 9, N2 = 14, CxHy = 12;
+using tervol::slot::CH4, tervol::slot::C2H6, tervol::slot::C3H8, tervol::slot::C4H10,
+    tervol::slot::C5H12, tervol::slot::CO2, tervol::slot::CxHy, tervol::slot::H2, tervol::slot::N2;
 
 TEST(Batch, BadRowsKeepTheirPlaceAndAreReportedWithTheirLine) {
     const auto run = run_mncalc({"--csv", fixture("mixed_rows.csv")});
@@ -294,11 +295,16 @@ TEST(Batch, JsonLinesHoldTheSameFieldsAsCsv) {
 // row now and then.
 std::string generated_input(int rows) {
     const tervol::Composition bases[] = {
-        gas({{CH4, 98.3f}, {C2H6, 0.6f}, {8, 0.2f}, {N2, 0.7f}, {15, 0.1f}, {10, 0.1f}}),
-        gas({{CH4, 81.3f}, {C2H6, 2.85f}, {8, 0.37f}, {N2, 14.35f}, {15, 0.89f}, {10, 0.24f}}),
-        gas({{CH4, 60.0f}, {15, 39.0f}, {N2, 1.0f}}),
-        gas({{CH4, 70.0f}, {7, 30.0f}}),
-        gas({{CH4, 85.0f}, {C2H6, 8.0f}, {8, 4.0f}, {10, 2.0f}, {13, 1.0f}}),
+        gas({{CH4, 98.3f}, {C2H6, 0.6f}, {C3H8, 0.2f}, {N2, 0.7f}, {CO2, 0.1f}, {C4H10, 0.1f}}),
+        gas({{CH4, 81.3f},
+             {C2H6, 2.85f},
+             {C3H8, 0.37f},
+             {N2, 14.35f},
+             {CO2, 0.89f},
+             {C4H10, 0.24f}}),
+        gas({{CH4, 60.0f}, {CO2, 39.0f}, {N2, 1.0f}}),
+        gas({{CH4, 70.0f}, {H2, 30.0f}}),
+        gas({{CH4, 85.0f}, {C2H6, 8.0f}, {C3H8, 4.0f}, {C4H10, 2.0f}, {C5H12, 1.0f}}),
     };
     std::string text =
         "row,CO,C4H6,C4H8,C2H4,C3H6,H2S,H2,C3H8,C2H6,C4H10,CH4,CxHy,C5H12,N2,CO2,O2,H2O\n";

@@ -27,7 +27,8 @@ tervol::Composition gas(std::initializer_list<std::pair<std::size_t, float>> fig
     return composition;
 }
 
-constexpr std::size_t H2 = 6, C3H8 = 7, C2H6 = 8, C4H10 = 9, CH4 = 10, N2 = 13, CO2 = 14;
+using tervol::slot::H2, tervol::slot::C3H8, tervol::slot::C2H6, tervol::slot::C4H10,
+    tervol::slot::CH4, tervol::slot::N2, tervol::slot::CO2;
 
 const std::vector<std::string> north_sea = {"CH4=88.7", "C2H6=6.7", "C3H8=1.5", "N2=0.8",
                                             "CO2=2.3"};

@@ -7,7 +7,7 @@ namespace {
 using mncalc::EntryValues;
 using mncalc::Unit;
 
-constexpr std::size_t CH4 = 10;
+using tervol::slot::CH4;
 
 EntryValues figures(std::initializer_list<std::pair<std::size_t, float>> values) {
     EntryValues entries{};

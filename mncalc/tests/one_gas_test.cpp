@@ -79,7 +79,7 @@ TEST(OneGas, EachUnitConvertsBeforeTheLibraryCalculates) {
     for (const Case& c : cases) {
         const auto json = json_of(c.arguments);
         const auto composition = composition_in(json["composition_volume_percent"]);
-        EXPECT_NEAR(composition[10], c.ch4_volume, c.tolerance) << c.arguments[1];
+        EXPECT_NEAR(composition[tervol::slot::CH4], c.ch4_volume, c.tolerance) << c.arguments[1];
         // Bit-identical to the library on that composition.
         const auto expected = tervol::calculate(composition);
         EXPECT_EQ(json["methane_number"].get<float>(), expected.methane_number) << c.arguments[1];
@@ -111,8 +111,8 @@ TEST(OneGas, JsonCarriesTheWholeResult) {
     const auto json = json_of({"CH4=90", "C2H6=10"});
     EXPECT_EQ(json["methane_number"].get<float>(), tervol::calculate([] {
                                                        tervol::Composition c{};
-                                                       c[10] = 90.0f;
-                                                       c[8] = 10.0f;
+                                                       c[tervol::slot::CH4] = 90.0f;
+                                                       c[tervol::slot::C2H6] = 10.0f;
                                                        return c;
                                                    }())
                                                        .methane_number);

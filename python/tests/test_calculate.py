@@ -27,7 +27,7 @@ def test_whole_result_of_one_gas():
 
 def test_composition_forms_agree():
     slots = [0.0] * 17
-    slots[10], slots[8] = 90, 10
+    slots[tervol.COMPONENTS.index("CH4")], slots[tervol.COMPONENTS.index("C2H6")] = 90, 10
     forms = [NINETY_TEN, {"ch4": 90, "c2h6": 10, "N2": 0}, pd.Series(NINETY_TEN), slots,
              np.array(slots, dtype=np.float32)]
     assert len({tervol.calculate(form).mn for form in forms}) == 1

@@ -20,6 +20,7 @@ if (!siteDir || !reference) {
 
 const { loadEngine, COMPONENT_COUNT, UNITS } = await import(
   pathToFileURL(join(siteDir, "js", "engine.js")).href);
+const { slotOrder } = await import(pathToFileURL(join(siteDir, "js", "components.js")).href);
 const engine = await loadEngine({ wasmBinary: readFileSync(join(siteDir, "tervol.wasm")) });
 
 const lines = execFileSync(reference, [count, seed], { maxBuffer: 1 << 30, encoding: "utf8" })
@@ -66,8 +67,7 @@ const limitBits = (found) => ({
   numbers: [bitsOf(found.limitPercent), bitsOf(found.methaneNumber)],
   codes: [kinds.indexOf(found.kind), found.status, found.doubtfulOnTheWay ? 1 : 0, found.calculations],
 });
-const hydrogen = { figures: new Array(COMPONENT_COUNT).fill(0), unit: "volume" };
-hydrogen.figures[6] = 100;
+const hydrogen = { figures: slotOrder({ H2: 100 }), unit: "volume" };
 const biogas = { figures: engine.biogas(), unit: "volume" };
 const blended = lines.filter((gas) => gas.hydrogen_limit);
 const kindsMet = new Set();

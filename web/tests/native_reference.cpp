@@ -36,11 +36,10 @@ class Draw {
     std::mt19937_64 engine_;
 };
 
-// clang-format off
-enum Slot : int {
-    CO = 0, C4H6, C4H8, C2H4, C3H6, H2S, H2, C3H8, C2H6, C4H10, CH4, CxHy, C5H12, N2, CO2, O2, H2O
-};
-// clang-format on
+using tervol::slot::CO, tervol::slot::C2H4, tervol::slot::C3H6, tervol::slot::H2,
+    tervol::slot::C3H8, tervol::slot::C2H6, tervol::slot::C4H10, tervol::slot::CH4,
+    tervol::slot::CxHy, tervol::slot::C5H12, tervol::slot::N2, tervol::slot::CO2, tervol::slot::O2,
+    tervol::slot::H2O;
 
 // Shares of a few gas families, before scaling to their total.
 std::array<double, 17> family_shares(Draw& draw) {

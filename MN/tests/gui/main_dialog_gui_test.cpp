@@ -58,7 +58,7 @@ class MainDialogGuiTest : public QObject {
 
 private:
     QLineEdit* field(int control) { return static_cast<QLineEdit*>(dialog->control(control)); }
-    QLineEdit* component(int slot) { return field(id::component_field(slot)); }
+    QLineEdit* component(int slot) { return field(id::component_field(slot + 1)); }
     QComboBox* selector() { return static_cast<QComboBox*>(dialog->control(id::unit_selector)); }
     void click(int button) { QTest::mouseClick(dialog->control(button), Qt::LeftButton); }
     void type(int slot, const QString& text) {
@@ -172,13 +172,13 @@ private slots:
         QLineEdit* result = field(id::result_field);
         QCOMPARE(result->text(), QString());
         const QImage enabled = result->grab().toImage();
-        type(11, QStringLiteral("5")); // an edit blanks and disables it
+        type(TERVOL_SLOT_CH4, QStringLiteral("5")); // an edit blanks and disables it
         QVERIFY(!result->isEnabled());
         QVERIFY(result->grab().toImage() != enabled);
     }
 
     void initialDisplay() {
-        for (int slot = 1; slot <= 17; ++slot) {
+        for (int slot = 0; slot < TERVOL_COMPONENT_COUNT; ++slot) {
             QCOMPARE(component(slot)->text(), QStringLiteral("      .000"));
         }
         QCOMPARE(field(id::total_field)->text(), QStringLiteral("      .000"));
@@ -216,7 +216,7 @@ private slots:
     }
 
     void escapeAndCloseDoNotEndTheDialog() {
-        QTest::keyClick(component(11), Qt::Key_Escape);
+        QTest::keyClick(component(TERVOL_SLOT_CH4), Qt::Key_Escape);
         dialog->close();
         QVERIFY(dialog->isVisible());
     }
@@ -257,25 +257,25 @@ private slots:
         answerer->expect({QStringLiteral("warning"), QStringLiteral("Gas content missing !")});
         click(id::calculate_button); // a Total of 0: the result field stays as it was
         QVERIFY(field(id::result_field)->isEnabled());
-        type(11, QStringLiteral("5"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("5"));
         QCOMPARE(field(id::total_field)->text(), QStringLiteral("   5.000"));
-        QCOMPARE(component(11)->text(), QStringLiteral("5"));
+        QCOMPARE(component(TERVOL_SLOT_CH4)->text(), QStringLiteral("5"));
         QCOMPARE(field(id::result_field)->text(), QString());
         QVERIFY(!field(id::result_field)->isEnabled());
-        type(11, QStringLiteral("1 2"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("1 2"));
         QCOMPARE(field(id::total_field)->text(), QStringLiteral("  12.000"));
-        type(11, QString());
+        type(TERVOL_SLOT_CH4, QString());
         QCOMPARE(field(id::total_field)->text(), QStringLiteral("    .000"));
     }
 
     void programmaticChangesCallNoHandler() {
-        component(11)->setText(QStringLiteral("50"));
+        component(TERVOL_SLOT_CH4)->setText(QStringLiteral("50"));
         QCOMPARE(field(id::total_field)->text(), QStringLiteral("      .000"));
-        QCOMPARE(state.entry_values[10], 0.0f);
+        QCOMPARE(state.entry_values[TERVOL_SLOT_CH4], 0.0f);
     }
 
     void pickingAUnitFromTheList() {
-        type(11, QStringLiteral("90"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("90"));
         QComboBox* unit = selector();
         unit->showPopup();
         QAbstractItemView* list = unit->view();
@@ -283,7 +283,7 @@ private slots:
         const QRect entry = list->visualRect(list->model()->index(1, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
         QTRY_COMPARE(state.unit_text, std::string(" Mol-%    "));
-        QCOMPARE(state.entry_values[10], 90.0f);
+        QCOMPARE(state.entry_values[TERVOL_SLOT_CH4], 90.0f);
         QCOMPARE(field(id::total_field)->text(), QStringLiteral("  90.000"));
         QVERIFY(!field(id::result_field)->isEnabled());
         // The keyboard picks entries too.
@@ -308,14 +308,14 @@ private slots:
         QCOMPARE(selector()->currentText(), QStringLiteral(" Volume-%"));
 
         type_unit(QStringLiteral("Mol"));
-        component(11)->setFocus(); // leave the selector
+        component(TERVOL_SLOT_CH4)->setFocus(); // leave the selector
         QCOMPARE(selector()->currentText(), QStringLiteral(" Volume-%"));
         QCOMPARE(state.unit_text, std::string(" Volume-% "));
         QVERIFY(field(id::result_field)->isEnabled());
 
         // Calculate pressed without leaving the selector (a click that takes
         // no focus): the chosen unit is shown first.
-        type(11, QStringLiteral("100"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("100"));
         QTest::keyClick(unit, Qt::Key_Down);
         QCOMPARE(state.unit_text, std::string(" Mol-%    "));
         type_unit(QStringLiteral(" Mass-%"));
@@ -341,17 +341,17 @@ private slots:
     }
 
     void clearAskedAndAnswered() {
-        type(11, QStringLiteral("90"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("90"));
         answerer->expect({QStringLiteral("120"),
                           QStringLiteral("Do you really want to clear your whole input?"), id::no});
         click(id::clear_button);
-        QCOMPARE(component(11)->text(), QStringLiteral("90"));
-        QCOMPARE(state.entry_values[10], 90.0f);
+        QCOMPARE(component(TERVOL_SLOT_CH4)->text(), QStringLiteral("90"));
+        QCOMPARE(state.entry_values[TERVOL_SLOT_CH4], 90.0f);
 
         answerer->expect({QStringLiteral("120"),
                           QStringLiteral("Do you really want to clear your whole input?"), id::yes});
         click(id::clear_button);
-        QCOMPARE(component(11)->text(), QStringLiteral("      .000"));
+        QCOMPARE(component(TERVOL_SLOT_CH4)->text(), QStringLiteral("      .000"));
         QCOMPARE(field(id::total_field)->text(), QStringLiteral("      .000"));
         QCOMPARE(field(id::result_field)->text(), QString());
         QVERIFY(field(id::result_field)->isEnabled());
@@ -364,42 +364,42 @@ private slots:
         // Published example: 90 % CH4 / 10 % C2H6 gives MN 79.6, shown as 80.
         dialog.reset();
         make_dialog(&METHAN);
-        type(11, QStringLiteral("90"));
-        type(9, QStringLiteral("10"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("90"));
+        type(TERVOL_SLOT_C2H6, QStringLiteral("10"));
         click(id::calculate_button);
         QCOMPARE(field(id::result_field)->text(), QStringLiteral("    80"));
         QVERIFY(field(id::result_field)->isEnabled());
-        QCOMPARE(component(11)->text(), QStringLiteral("    90.000"));
+        QCOMPARE(component(TERVOL_SLOT_CH4)->text(), QStringLiteral("    90.000"));
         QCOMPARE(field(id::total_field)->text(), QStringLiteral("   100.000"));
         QCOMPARE(file_bytes(temp->filePath(QStringLiteral("mn.lst"))),
                  file_bytes(QStringLiteral(MN_TEST_DATA "/mn_example.lst")));
     }
 
     void apportionQuestion() {
-        type(11, QStringLiteral("97"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("97"));
         answerer->expect({QStringLiteral("113"),
                           QStringLiteral("The Total is not equal to 100% ! Would you like to "
                                          "apportion the gas components to 100%?"),
                           id::no});
         click(id::calculate_button);
-        QCOMPARE(component(11)->text(), QStringLiteral("    97.000"));
+        QCOMPARE(component(TERVOL_SLOT_CH4)->text(), QStringLiteral("    97.000"));
         QCOMPARE(field(id::result_field)->text(), QString());
         QVERIFY(!field(id::result_field)->isEnabled());
         QVERIFY(!QFile::exists(temp->filePath(QStringLiteral("mn.lst"))));
 
-        type(9, QStringLiteral("0"));
+        type(TERVOL_SLOT_C2H6, QStringLiteral("0"));
         answerer->expect({QStringLiteral("113"),
                           QStringLiteral("The Total is not equal to 100% ! Would you like to "
                                          "apportion the gas components to 100%?"),
                           id::yes});
         click(id::calculate_button);
-        QCOMPARE(component(11)->text(), QStringLiteral("   100.000"));
+        QCOMPARE(component(TERVOL_SLOT_CH4)->text(), QStringLiteral("   100.000"));
         QCOMPARE(field(id::result_field)->text(), QStringLiteral("    78"));
         QVERIFY(QFile::exists(temp->filePath(QStringLiteral("mn.lst"))));
     }
 
     void outOfRangeWarning() {
-        type(11, QStringLiteral("94.99"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("94.99"));
         answerer->expect({QStringLiteral("warning"),
                           QStringLiteral(" The Total is < 95% or > 105%;\n correct the input please !")});
         click(id::calculate_button);
@@ -408,7 +408,7 @@ private slots:
 
     void statusCodeMessagesInOrder() {
         fake_status = 13;
-        type(11, QStringLiteral("100"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("100"));
         answerer->expect({QStringLiteral("warning"),
                           QStringLiteral(" MN not confident,\n due to high content of C>C4 !")});
         answerer->expect({QStringLiteral("warning"),
@@ -418,7 +418,7 @@ private slots:
         QVERIFY(field(id::result_field)->isEnabled());
 
         fake_status = 14;
-        type(11, QStringLiteral("100"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("100"));
         answerer->expect({QStringLiteral("warning"),
                           QStringLiteral(" MN not confident,\n due to high content of C>C4 !")});
         answerer->expect({QStringLiteral("warning"), QStringLiteral("MN invalid !")});
@@ -427,7 +427,7 @@ private slots:
         QVERIFY(field(id::result_field)->isEnabled());
 
         fake_status = -1;
-        type(11, QStringLiteral("100"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("100"));
         answerer->expect({QStringLiteral("warning"), QStringLiteral("Wrong mixture specification !")});
         click(id::calculate_button);
         QVERIFY(!field(id::result_field)->isEnabled());
@@ -456,7 +456,7 @@ private slots:
         for (int click_count = 0; click_count < 3; ++click_count) {
             click(id::help_button);
         }
-        type(11, QStringLiteral("5"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("5"));
         QCOMPARE(field(id::total_field)->text(), QStringLiteral("   5.000"));
         const QByteArray line = "/c xdg-open '/doc/readme.pdf'\n";
         QTRY_COMPARE_WITH_TIMEOUT(file_bytes(calls), line + line + line, 10000);
@@ -468,12 +468,12 @@ private slots:
     }
 
     void exitAnsweredNoThenYes() {
-        type(11, QStringLiteral("90"));
+        type(TERVOL_SLOT_CH4, QStringLiteral("90"));
         const QString question = QStringLiteral("Do you really want to Exit the MN-calculation?");
         answerer->expect({QStringLiteral("116"), question, id::no});
         click(id::exit_button);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(component(11)->text(), QStringLiteral("90"));
+        QCOMPARE(component(TERVOL_SLOT_CH4)->text(), QStringLiteral("90"));
 
         answerer->expect({QStringLiteral("116"), question, id::yes});
         click(id::exit_button);

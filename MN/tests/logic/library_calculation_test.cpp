@@ -55,8 +55,8 @@ TEST_F(LibraryCalculationTest, VersionFromTheLibrary) {
 TEST_F(LibraryCalculationTest, PublishedExampleShowsEighty) {
     // Published example for 90 % CH4 / 10 % C2H6 in volume percent: MN 79.6
     // in both listing lines, 80 in the result field.
-    type(11, "90");
-    type(9, "10");
+    type(TERVOL_SLOT_CH4 + 1, "90"); // the dialog numbers its fields from 1
+    type(TERVOL_SLOT_C2H6 + 1, "10");
     handlers->button_clicked(id::calculate_button);
     EXPECT_TRUE(controls.modal_boxes.empty());
     EXPECT_EQ(state.status_code, 0);

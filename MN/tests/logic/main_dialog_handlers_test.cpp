@@ -5,6 +5,7 @@
 #include "mn/main_dialog_handlers.h"
 #include "mn/resource.h"
 #include "mn/unit_conversion.h"
+#include "tervol/tervol.h"
 
 #include "test_support.h"
 
@@ -81,7 +82,10 @@ protected:
     std::unique_ptr<mn::MainDialogHandlers> handlers;
 };
 
-constexpr int ch4 = 11, c2h6 = 9, n2 = 14, co2 = 15, c5h12 = 13;
+// The dialog's fields and listing lines number the slots from 1.
+constexpr int co = TERVOL_SLOT_CO + 1, h2s = TERVOL_SLOT_H2S + 1, ch4 = TERVOL_SLOT_CH4 + 1,
+              c2h6 = TERVOL_SLOT_C2H6 + 1, n2 = TERVOL_SLOT_N2 + 1, co2 = TERVOL_SLOT_CO2 + 1,
+              c5h12 = TERVOL_SLOT_C5H12 + 1;
 
 // ---- set-up -----------------------------------------------------
 
@@ -424,12 +428,12 @@ TEST(FrontListingLines, Layouts) {
               " BRENNGAS-DATEN-BERECHNUNG  05.03.16  09:04:07");
     EXPECT_EQ(mn::listing_header_line("05.03.16", "09:04:07").size(), 46u);
     EXPECT_EQ(mn::listing_unit_line(mn::volume_percent), " GAS-ANALYSE IN Volume-% ");
-    EXPECT_EQ(mn::listing_component_line(11, 0.5f), " CH4.....METHAN...............:   .50");
+    EXPECT_EQ(mn::listing_component_line(ch4, 0.5f), " CH4.....METHAN...............:   .50");
     // Asterisks from 999.995 up and from -99.995 down (as single-precision
     // values: 999.995f itself lies just below and still fits).
-    EXPECT_EQ(mn::listing_component_line(6, 999.996f), " H2S.....SCHWEFEL-WASSERSTOFF.:******");
-    EXPECT_EQ(mn::listing_component_line(1, -99.995f).substr(31), "******");
-    EXPECT_EQ(mn::listing_component_line(1, 999.99f).substr(31), "999.99");
+    EXPECT_EQ(mn::listing_component_line(h2s, 999.996f), " H2S.....SCHWEFEL-WASSERSTOFF.:******");
+    EXPECT_EQ(mn::listing_component_line(co, -99.995f).substr(31), "******");
+    EXPECT_EQ(mn::listing_component_line(co, 999.99f).substr(31), "999.99");
     EXPECT_EQ(mn::listing_inert_free_line(999.95f).substr(28), "*****");
     EXPECT_EQ(mn::listing_whole_gas_line(-99.96f).substr(28), "*****");
     EXPECT_EQ(mn::listing_whole_gas_line(-99.94f).substr(28), "-99.9");

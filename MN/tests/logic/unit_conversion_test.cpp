@@ -1,4 +1,5 @@
 #include "mn/unit_conversion.h"
+#include "tervol/tervol.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +8,13 @@ namespace {
 using mn::ComponentValues;
 using mn::convert_to_volume_percent;
 
-constexpr int ch4 = 10; // slot 11
-constexpr int n2 = 13;  // slot 14
+constexpr int ch4 = TERVOL_SLOT_CH4;
+constexpr int n2 = TERVOL_SLOT_N2;
 
 TEST(UnitConversion, VolumePercentIsCopied) {
     ComponentValues entry{};
     entry[ch4] = 90.0f;
-    entry[8] = 10.0f;
+    entry[TERVOL_SLOT_C2H6] = 10.0f;
     EXPECT_EQ(convert_to_volume_percent(entry, mn::volume_percent), entry);
 }
 

@@ -83,6 +83,28 @@
 
 #define TERVOL_COMPONENT_COUNT 17
 
+/* Index of each component in the 17-value composition vector (slot number
+ * minus one): gas[TERVOL_SLOT_CH4] holds the methane share. */
+enum tervol_slot {
+    TERVOL_SLOT_CO = 0,
+    TERVOL_SLOT_C4H6 = 1,
+    TERVOL_SLOT_C4H8 = 2,
+    TERVOL_SLOT_C2H4 = 3,
+    TERVOL_SLOT_C3H6 = 4,
+    TERVOL_SLOT_H2S = 5,
+    TERVOL_SLOT_H2 = 6,
+    TERVOL_SLOT_C3H8 = 7,
+    TERVOL_SLOT_C2H6 = 8,
+    TERVOL_SLOT_C4H10 = 9,
+    TERVOL_SLOT_CH4 = 10,
+    TERVOL_SLOT_CXHY = 11, /* higher hydrocarbons ("C6+") */
+    TERVOL_SLOT_C5H12 = 12,
+    TERVOL_SLOT_N2 = 13,
+    TERVOL_SLOT_CO2 = 14,
+    TERVOL_SLOT_O2 = 15,
+    TERVOL_SLOT_H2O = 16
+};
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -14,8 +14,8 @@ namespace tervol {
 
 Composition biogas() {
     Composition gas{};
-    gas[10] = 60.0f; // CH4
-    gas[14] = 40.0f; // CO2
+    gas[slot::CH4] = 60.0f;
+    gas[slot::CO2] = 40.0f;
     return gas;
 }
 

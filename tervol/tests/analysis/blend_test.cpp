@@ -16,7 +16,8 @@ namespace {
 using tervol::Composition;
 using tervol::LimitKind;
 
-constexpr std::size_t CO = 0, H2 = 6, C3H8 = 7, C2H6 = 8, C4H10 = 9, CH4 = 10, N2 = 13, CO2 = 14;
+using tervol::slot::CO, tervol::slot::H2, tervol::slot::C3H8, tervol::slot::C2H6,
+    tervol::slot::C4H10, tervol::slot::CH4, tervol::slot::N2, tervol::slot::CO2;
 
 Composition gas(std::initializer_list<std::pair<std::size_t, float>> figures) {
     Composition composition{};

@@ -13,16 +13,17 @@ namespace {
 
 using tervol::Composition;
 
-enum Slot {
-    CO = 1, C4H6, C4H8, C2H4, C3H6, H2S, H2, C3H8, C2H6, C4H10, CH4, CxHy, C5H12, N2, CO2, O2, H2O
-};
+using tervol::slot::CO, tervol::slot::C4H6, tervol::slot::C2H4, tervol::slot::C3H6,
+    tervol::slot::H2S, tervol::slot::H2, tervol::slot::C3H8, tervol::slot::C2H6,
+    tervol::slot::C4H10, tervol::slot::CH4, tervol::slot::CxHy, tervol::slot::C5H12,
+    tervol::slot::N2, tervol::slot::CO2, tervol::slot::O2, tervol::slot::H2O;
 
 using Gas = std::vector<std::pair<int, float>>;
 
 Composition gas(const Gas& slots) {
     Composition c{};
     for (auto [slot, value] : slots) {
-        c[static_cast<std::size_t>(slot - 1)] = value;
+        c[static_cast<std::size_t>(slot)] = value;
     }
     return c;
 }
@@ -215,7 +216,7 @@ TEST(Assessment, TargetMissAndExtrapolation) {
     // Pure H2S: group 10 holds at most 40 % H2S, so 40 of the target 100.
     const auto r = tervol::calculate(gas({{H2S, 100}}));
     ASSERT_EQ(r.target_miss_count, 1);
-    EXPECT_EQ(r.target_misses[0].slot, H2S);
+    EXPECT_EQ(r.target_misses[0].slot, H2S + 1); // slot numbers count from 1
     EXPECT_EQ(r.target_misses[0].target_share, 100.0f);
     EXPECT_DOUBLE_EQ(rounded(r.target_misses[0].apportioned_total, 1), 40.0);
     EXPECT_TRUE(r.groups[0].extrapolated);

@@ -28,25 +28,10 @@ using tervol::Composition;
 constexpr int gas_count = 2000;
 constexpr const char* digest_file = TERVOL_TEST_DATA_DIR "/result_digest.txt";
 
-enum Slot {
-    CO = 1,
-    C4H6,
-    C4H8,
-    C2H4,
-    C3H6,
-    H2S,
-    H2,
-    C3H8,
-    C2H6,
-    C4H10,
-    CH4,
-    CxHy,
-    C5H12,
-    N2,
-    CO2,
-    O2,
-    H2O
-};
+using tervol::slot::CO, tervol::slot::C4H6, tervol::slot::C4H8, tervol::slot::C2H4,
+    tervol::slot::C3H6, tervol::slot::H2S, tervol::slot::H2, tervol::slot::C3H8, tervol::slot::C2H6,
+    tervol::slot::C4H10, tervol::slot::CH4, tervol::slot::CxHy, tervol::slot::C5H12,
+    tervol::slot::N2, tervol::slot::CO2, tervol::slot::O2, tervol::slot::H2O;
 
 // splitmix64: the same sequence on every platform and standard library (the
 // distributions of <random> are not portable, so floats are made here).
@@ -70,12 +55,12 @@ class Generator {
 };
 
 struct Range {
-    Slot slot;
+    int slot;
     float low, high;
 };
 
 float& at(Composition& gas, int slot) {
-    return gas[static_cast<std::size_t>(slot - 1)];
+    return gas[static_cast<std::size_t>(slot)];
 }
 
 // Draws each slot from its range, then scales the whole to 100 in single
@@ -216,8 +201,8 @@ Composition hostile(Generator& random) {
 // Pure components and two-component mixtures at the ends of their ranges.
 Composition edge(Generator& random) {
     Composition gas{};
-    const int first = 1 + random.below(tervol::component_count);
-    const int second = 1 + random.below(tervol::component_count);
+    const int first = random.below(tervol::component_count);
+    const int second = random.below(tervol::component_count);
     const float fractions[] = {100.0f, 99.99f, 99.0f, 50.0f, 1.0f, 0.01f, 0.0f};
     const float part = fractions[random.below(static_cast<int>(std::size(fractions)))];
     at(gas, first) = part;

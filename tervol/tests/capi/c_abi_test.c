@@ -16,32 +16,38 @@ int main(int argc, char** argv) {
     CHECK(major == 2 && minor == 0 && patch == 1);
 
     float gas[TERVOL_COMPONENT_COUNT] = {0};
-    gas[10] = 90.0f; /* CH4 */
-    gas[8] = 10.0f;  /* C2H6 */
+    gas[TERVOL_SLOT_CH4] = 90.0f;
+    gas[TERVOL_SLOT_C2H6] = 10.0f;
     int32_t status = 99;
     float mn = -1.0f, mn_inert_free = -1.0f;
     METHAN(gas, &status, &mn, &mn_inert_free);
     CHECK(status == 0);
     CHECK(fabs(mn - 79.6164) < 1e-3);
     CHECK(fabs(mn_inert_free - 79.6164) < 1e-3);
-    CHECK(gas[10] == 90.0f && gas[8] == 10.0f); /* never written */
+    CHECK(gas[TERVOL_SLOT_CH4] == 90.0f && gas[TERVOL_SLOT_C2H6] == 10.0f); /* never written */
 
     /* MZVEKS: doubles in, rounded to single precision on return. */
     double v[TERVOL_COMPONENT_COUNT] = {0};
-    v[10] = 99.9;
-    v[0] = 0.1;
+    v[TERVOL_SLOT_CH4] = 99.9;
+    v[TERVOL_SLOT_CO] = 0.1;
     double mnd = 0, mnifd = 0, heating = 0, air = 0;
-    MZVEKS(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11],
-           &v[12], &v[13], &v[14], &v[15], &v[16], &status, &mnd, &mnifd, &heating, &air);
+    MZVEKS(&v[TERVOL_SLOT_CO], &v[TERVOL_SLOT_C4H6], &v[TERVOL_SLOT_C4H8], &v[TERVOL_SLOT_C2H4],
+           &v[TERVOL_SLOT_C3H6], &v[TERVOL_SLOT_H2S], &v[TERVOL_SLOT_H2], &v[TERVOL_SLOT_C3H8],
+           &v[TERVOL_SLOT_C2H6], &v[TERVOL_SLOT_C4H10], &v[TERVOL_SLOT_CH4], &v[TERVOL_SLOT_CXHY],
+           &v[TERVOL_SLOT_C5H12], &v[TERVOL_SLOT_N2], &v[TERVOL_SLOT_CO2], &v[TERVOL_SLOT_O2],
+           &v[TERVOL_SLOT_H2O], &status, &mnd, &mnifd, &heating, &air);
     CHECK(status == 0);
-    CHECK(v[0] == (double)0.1f);
+    CHECK(v[TERVOL_SLOT_CO] == (double)0.1f);
     CHECK(heating > 9.9 && heating < 10.0);
 
     /* A rejected call hands on the volumetric pair of the last accepted one. */
     const double accepted_heating = heating;
-    v[10] = 50.0;
-    MZVEKS(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11],
-           &v[12], &v[13], &v[14], &v[15], &v[16], &status, &mnd, &mnifd, &heating, &air);
+    v[TERVOL_SLOT_CH4] = 50.0;
+    MZVEKS(&v[TERVOL_SLOT_CO], &v[TERVOL_SLOT_C4H6], &v[TERVOL_SLOT_C4H8], &v[TERVOL_SLOT_C2H4],
+           &v[TERVOL_SLOT_C3H6], &v[TERVOL_SLOT_H2S], &v[TERVOL_SLOT_H2], &v[TERVOL_SLOT_C3H8],
+           &v[TERVOL_SLOT_C2H6], &v[TERVOL_SLOT_C4H10], &v[TERVOL_SLOT_CH4], &v[TERVOL_SLOT_CXHY],
+           &v[TERVOL_SLOT_C5H12], &v[TERVOL_SLOT_N2], &v[TERVOL_SLOT_CO2], &v[TERVOL_SLOT_O2],
+           &v[TERVOL_SLOT_H2O], &status, &mnd, &mnifd, &heating, &air);
     CHECK(status == -1);
     CHECK(mnd == 0.0 && mnifd == 0.0);
     CHECK(heating == accepted_heating);

@@ -53,7 +53,7 @@ class Entries(unittest.TestCase):
     def test_mzveks(self):
         values, status, (mn, mn_if, heating, air) = mzveks(CH4=99.9, CO=0.1)
         self.assertEqual(status, 0)
-        self.assertEqual(values[0], 0.100000001490116119384765625)
+        self.assertEqual(values[SLOTS.index("CO")], 0.100000001490116119384765625)
         values, status, (mn, mn_if, heating, air) = mzveks(CH4=100)
         self.assertAlmostEqual(heating, 9.9708, places=4)
         self.assertAlmostEqual(air, 9.5681, places=4)

@@ -90,15 +90,37 @@ struct Gas {
 /* Slot order: CO C4H6 C4H8 C2H4 C3H6 H2S H2 C3H8 C2H6 C4H10 CH4 CxHy C5H12 N2 CO2 O2 H2O */
 static const struct Gas gases[] = {
     {"all zero", {0}},
-    {"sum 101.01", {[10] = 101.01f}},
-    {"inert only", {[13] = 50.0f, [14] = 50.0f}},
-    {"natural gas", {[7] = 1.5f, [8] = 6.7f, [9] = 0.3f, [10] = 88.4f, [13] = 0.8f, [14] = 2.3f}},
-    {"biogas", {[10] = 60.0f, [14] = 38.0f, [13] = 1.5f, [15] = 0.5f}},
-    {"hydrogen blend", {[6] = 30.0f, [10] = 65.0f, [8] = 5.0f}},
-    {"heavy hydrocarbons", {[10] = 80.0f, [11] = 4.0f, [12] = 3.5f, [7] = 7.5f, [8] = 5.0f}},
-    {"coke-oven gas", {[0] = 6.0f, [6] = 55.0f, [10] = 25.0f, [3] = 2.0f, [13] = 10.0f, [14] = 2.0f}},
-    {"propane", {[7] = 100.0f}},
-    {"90 CH4 10 C2H6", {[10] = 90.0f, [8] = 10.0f}},
+    {"sum 101.01", {[TERVOL_SLOT_CH4] = 101.01f}},
+    {"inert only", {[TERVOL_SLOT_N2] = 50.0f, [TERVOL_SLOT_CO2] = 50.0f}},
+    {"natural gas",
+     {[TERVOL_SLOT_C3H8] = 1.5f,
+      [TERVOL_SLOT_C2H6] = 6.7f,
+      [TERVOL_SLOT_C4H10] = 0.3f,
+      [TERVOL_SLOT_CH4] = 88.4f,
+      [TERVOL_SLOT_N2] = 0.8f,
+      [TERVOL_SLOT_CO2] = 2.3f}},
+    {"biogas",
+     {[TERVOL_SLOT_CH4] = 60.0f,
+      [TERVOL_SLOT_CO2] = 38.0f,
+      [TERVOL_SLOT_N2] = 1.5f,
+      [TERVOL_SLOT_O2] = 0.5f}},
+    {"hydrogen blend",
+     {[TERVOL_SLOT_H2] = 30.0f, [TERVOL_SLOT_CH4] = 65.0f, [TERVOL_SLOT_C2H6] = 5.0f}},
+    {"heavy hydrocarbons",
+     {[TERVOL_SLOT_CH4] = 80.0f,
+      [TERVOL_SLOT_CXHY] = 4.0f,
+      [TERVOL_SLOT_C5H12] = 3.5f,
+      [TERVOL_SLOT_C3H8] = 7.5f,
+      [TERVOL_SLOT_C2H6] = 5.0f}},
+    {"coke-oven gas",
+     {[TERVOL_SLOT_CO] = 6.0f,
+      [TERVOL_SLOT_H2] = 55.0f,
+      [TERVOL_SLOT_CH4] = 25.0f,
+      [TERVOL_SLOT_C2H4] = 2.0f,
+      [TERVOL_SLOT_N2] = 10.0f,
+      [TERVOL_SLOT_CO2] = 2.0f}},
+    {"propane", {[TERVOL_SLOT_C3H8] = 100.0f}},
+    {"90 CH4 10 C2H6", {[TERVOL_SLOT_CH4] = 90.0f, [TERVOL_SLOT_C2H6] = 10.0f}},
 };
 
 int main(int argc, char** argv) {
@@ -118,9 +140,12 @@ int main(int argc, char** argv) {
         }
         int32_t status = 99;
         double mn = -1, mn_inert_free = -1, heating = -1, air = -1;
-        MZVEKS(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10],
-               &v[11], &v[12], &v[13], &v[14], &v[15], &v[16], &status, &mn, &mn_inert_free,
-               &heating, &air);
+        MZVEKS(&v[TERVOL_SLOT_CO], &v[TERVOL_SLOT_C4H6], &v[TERVOL_SLOT_C4H8], &v[TERVOL_SLOT_C2H4],
+               &v[TERVOL_SLOT_C3H6], &v[TERVOL_SLOT_H2S], &v[TERVOL_SLOT_H2], &v[TERVOL_SLOT_C3H8],
+               &v[TERVOL_SLOT_C2H6], &v[TERVOL_SLOT_C4H10], &v[TERVOL_SLOT_CH4],
+               &v[TERVOL_SLOT_CXHY], &v[TERVOL_SLOT_C5H12], &v[TERVOL_SLOT_N2], &v[TERVOL_SLOT_CO2],
+               &v[TERVOL_SLOT_O2], &v[TERVOL_SLOT_H2O], &status, &mn, &mn_inert_free, &heating,
+               &air);
         printf("MZVEKS %-20s %3d %016llx %016llx %016llx %016llx\n", gases[g].name, (int)status,
                double_bits(mn), double_bits(mn_inert_free), double_bits(heating),
                double_bits(air));

@@ -87,8 +87,11 @@ Outcome call_entries(const HostGas& gas) {
     Doubles v = gas.wide;
     int32_t status = 99;
     std::array<double, 4> out{};
-    MZVEKS(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11],
-           &v[12], &v[13], &v[14], &v[15], &v[16], &status, &out[0], &out[1], &out[2], &out[3]);
+    MZVEKS(&v[TERVOL_SLOT_CO], &v[TERVOL_SLOT_C4H6], &v[TERVOL_SLOT_C4H8], &v[TERVOL_SLOT_C2H4],
+           &v[TERVOL_SLOT_C3H6], &v[TERVOL_SLOT_H2S], &v[TERVOL_SLOT_H2], &v[TERVOL_SLOT_C3H8],
+           &v[TERVOL_SLOT_C2H6], &v[TERVOL_SLOT_C4H10], &v[TERVOL_SLOT_CH4], &v[TERVOL_SLOT_CXHY],
+           &v[TERVOL_SLOT_C5H12], &v[TERVOL_SLOT_N2], &v[TERVOL_SLOT_CO2], &v[TERVOL_SLOT_O2],
+           &v[TERVOL_SLOT_H2O], &status, &out[0], &out[1], &out[2], &out[3]);
     EXPECT_EQ(status, o.status);
     EXPECT_EQ(out[0], static_cast<double>(mn));
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -99,24 +102,24 @@ Outcome call_entries(const HostGas& gas) {
 
 std::vector<HostGas> gases() {
     std::vector<Doubles> list(5, Doubles{});
-    list[0][10] = 90.0; // CH4
-    list[0][8] = 10.0;  // C2H6
-    list[1][10] = 88.4; // natural gas with inert gases
-    list[1][8] = 6.7;
-    list[1][7] = 1.5;
-    list[1][9] = 0.3;
-    list[1][13] = 0.8;
-    list[1][14] = 2.3;
-    list[2][6] = 55.1; // coke-oven gas
-    list[2][10] = 24.9;
-    list[2][0] = 6.0;
-    list[2][3] = 2.0;
-    list[2][13] = 10.0;
-    list[2][14] = 2.0;
-    list[3][10] = 100.0; // NaN in a slot: rejected, must not trap
-    list[3][11] = std::numeric_limits<double>::quiet_NaN();
-    list[4][13] = 50.0; // inert only
-    list[4][14] = 50.0;
+    list[0][TERVOL_SLOT_CH4] = 90.0;
+    list[0][TERVOL_SLOT_C2H6] = 10.0;
+    list[1][TERVOL_SLOT_CH4] = 88.4; // natural gas with inert gases
+    list[1][TERVOL_SLOT_C2H6] = 6.7;
+    list[1][TERVOL_SLOT_C3H8] = 1.5;
+    list[1][TERVOL_SLOT_C4H10] = 0.3;
+    list[1][TERVOL_SLOT_N2] = 0.8;
+    list[1][TERVOL_SLOT_CO2] = 2.3;
+    list[2][TERVOL_SLOT_H2] = 55.1; // coke-oven gas
+    list[2][TERVOL_SLOT_CH4] = 24.9;
+    list[2][TERVOL_SLOT_CO] = 6.0;
+    list[2][TERVOL_SLOT_C2H4] = 2.0;
+    list[2][TERVOL_SLOT_N2] = 10.0;
+    list[2][TERVOL_SLOT_CO2] = 2.0;
+    list[3][TERVOL_SLOT_CH4] = 100.0; // NaN in a slot: rejected, must not trap
+    list[3][TERVOL_SLOT_CXHY] = std::numeric_limits<double>::quiet_NaN();
+    list[4][TERVOL_SLOT_N2] = 50.0; // inert only
+    list[4][TERVOL_SLOT_CO2] = 50.0;
     std::vector<HostGas> host_gases;
     for (const Doubles& wide : list) {
         HostGas gas{wide, {}};

@@ -108,11 +108,14 @@ TEST_F(MethanListing, SecondCallReplacesTheFirstReport) {
 
 TEST_F(MethanListing, MzveksLeavesTheReportToo) {
     double v[17] = {};
-    v[slot::CH4 - 1] = 100.0;
+    v[TERVOL_SLOT_CH4] = 100.0;
     int32_t status = 99;
     double mn = 0, mn_inert_free = 0, heating = 0, air = 0;
-    MZVEKS(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11],
-           &v[12], &v[13], &v[14], &v[15], &v[16], &status, &mn, &mn_inert_free, &heating, &air);
+    MZVEKS(&v[TERVOL_SLOT_CO], &v[TERVOL_SLOT_C4H6], &v[TERVOL_SLOT_C4H8], &v[TERVOL_SLOT_C2H4],
+           &v[TERVOL_SLOT_C3H6], &v[TERVOL_SLOT_H2S], &v[TERVOL_SLOT_H2], &v[TERVOL_SLOT_C3H8],
+           &v[TERVOL_SLOT_C2H6], &v[TERVOL_SLOT_C4H10], &v[TERVOL_SLOT_CH4], &v[TERVOL_SLOT_CXHY],
+           &v[TERVOL_SLOT_C5H12], &v[TERVOL_SLOT_N2], &v[TERVOL_SLOT_CO2], &v[TERVOL_SLOT_O2],
+           &v[TERVOL_SLOT_H2O], &status, &mn, &mn_inert_free, &heating, &air);
     const std::string report = read_file(report_path().string());
     EXPECT_EQ(report, expected_report(gas({{slot::CH4, 100.0f}}), report));
 }

@@ -43,7 +43,8 @@ std::vector<Gas> random_gases(std::size_t count) {
         for (double v : gas) {
             others += v;
         }
-        gas[10] += (n % 7 == 0 ? 90.0 : 100.0) - others; // CH4 fills up; every 7th is short
+        gas[TERVOL_SLOT_CH4] +=
+            (n % 7 == 0 ? 90.0 : 100.0) - others; // CH4 fills up; every 7th is short
     }
     return gases;
 }
@@ -66,9 +67,12 @@ Outcome methan(const Gas& gas) {
 Outcome mzveks(Gas gas) {
     Outcome o;
     double* s = gas.data();
-    MZVEKS(&s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7], &s[8], &s[9], &s[10], &s[11],
-           &s[12], &s[13], &s[14], &s[15], &s[16], &o.status, &o.methane_number,
-           &o.methane_number_inert_free, &o.heating_value, &o.air_requirement);
+    MZVEKS(&s[TERVOL_SLOT_CO], &s[TERVOL_SLOT_C4H6], &s[TERVOL_SLOT_C4H8], &s[TERVOL_SLOT_C2H4],
+           &s[TERVOL_SLOT_C3H6], &s[TERVOL_SLOT_H2S], &s[TERVOL_SLOT_H2], &s[TERVOL_SLOT_C3H8],
+           &s[TERVOL_SLOT_C2H6], &s[TERVOL_SLOT_C4H10], &s[TERVOL_SLOT_CH4], &s[TERVOL_SLOT_CXHY],
+           &s[TERVOL_SLOT_C5H12], &s[TERVOL_SLOT_N2], &s[TERVOL_SLOT_CO2], &s[TERVOL_SLOT_O2],
+           &s[TERVOL_SLOT_H2O], &o.status, &o.methane_number, &o.methane_number_inert_free,
+           &o.heating_value, &o.air_requirement);
     if (o.status == -1) {
         o.heating_value = o.air_requirement = 0.0;
     }

@@ -10,7 +10,7 @@ namespace {
 using EntryValues = tervol::Composition;
 using tervol::Unit;
 
-constexpr std::size_t CH4 = 10, C2H6 = 8, N2 = 13, H2 = 6, CO2 = 14;
+using tervol::slot::CH4, tervol::slot::C2H6, tervol::slot::N2, tervol::slot::H2, tervol::slot::CO2;
 
 EntryValues figures(std::initializer_list<std::pair<std::size_t, float>> values) {
     EntryValues entries{};

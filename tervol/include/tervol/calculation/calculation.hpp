@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "tervol/calculation/slots.hpp"
+
 namespace tervol {
 
 inline constexpr int component_count = 17;

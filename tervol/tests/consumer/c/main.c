@@ -7,7 +7,7 @@
 int main(void) {
     setenv("TEMP", ".", 1);
     float gas[TERVOL_COMPONENT_COUNT] = {0};
-    gas[10] = 100.0f;
+    gas[TERVOL_SLOT_CH4] = 100.0f;
     int32_t status = 0;
     float mn = 0.0f, mn_inert_free = 0.0f;
     METHAN(gas, &status, &mn, &mn_inert_free);

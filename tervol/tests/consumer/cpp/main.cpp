@@ -6,8 +6,8 @@
 
 int main() {
     tervol::Composition gas{};
-    gas[10] = 90.0f; // CH4
-    gas[8] = 10.0f;  // C2H6
+    gas[tervol::slot::CH4] = 90.0f;
+    gas[tervol::slot::C2H6] = 10.0f;
     const tervol::Result result = tervol::calculate(gas);
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", static_cast<double>(result.methane_number));
