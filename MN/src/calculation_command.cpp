@@ -1,5 +1,5 @@
 // The calculation command and the result display.
-#include "mn/front_listing.h"
+#include "mn/front_report.h"
 #include "mn/main_dialog_handlers.h"
 #include "mn/resource.h"
 #include "mn/unit_conversion.h"
@@ -43,11 +43,11 @@ void MainDialogHandlers::show_result() {
     controls_.set_text(id::result_field, result_text(state_.methane_number,
                                                      state_.calculation_status,
                                                      state_.high_hydrocarbon_flag));
-    clear_result(1);
+    enable_result();
 }
 
 void MainDialogHandlers::run_calculation_command() {
-    const std::string listing_path = front_listing_path();
+    const std::string report_path = front_report_path();
     state_.calculation_status = calculated;
 
     // The checks compare the stored single-precision Total with the
@@ -71,17 +71,17 @@ void MainDialogHandlers::run_calculation_command() {
     }
 
     // Opened only now, so that a run stopped by a check leaves an earlier
-    // listing as it was.
-    FrontListing listing(listing_path);
+    // report as it was.
+    FrontReport report(report_path);
     char date[8];
     char time[8];
     services_.date_time(date, time);
-    listing.write_line();
-    listing.write_line(listing_header_line(date, time));
-    listing.write_line();
-    listing.write_line(listing_version_line);
-    listing.write_line();
-    listing.write_line(listing_unit_line(state_.unit_text));
+    report.write_line();
+    report.write_line(report_header_line(date, time));
+    report.write_line();
+    report.write_line(report_version_line);
+    report.write_line();
+    report.write_line(report_unit_line(state_.unit_text));
 
     for (int slot = 1; slot <= component_count; ++slot) {
         float& entry = state_.entry_values[static_cast<std::size_t>(slot - 1)];
@@ -90,7 +90,7 @@ void MainDialogHandlers::run_calculation_command() {
         entry = apportioned;
         state_.library_composition[static_cast<std::size_t>(slot - 1)] = apportioned;
         if (apportioned != 0.0f) {
-            listing.write_line(listing_component_line(slot, apportioned));
+            report.write_line(report_component_line(slot, apportioned));
         }
     }
 
@@ -122,10 +122,10 @@ void MainDialogHandlers::run_calculation_command() {
         break; // 0, 1, 2 and anything else: no remark the front end reports
     }
 
-    listing.write_line();
-    listing.write_line(listing_inert_free_line(state_.methane_number_inert_free));
-    listing.write_line();
-    listing.write_line(listing_whole_gas_line(state_.methane_number));
+    report.write_line();
+    report.write_line(report_inert_free_line(state_.methane_number_inert_free));
+    report.write_line();
+    report.write_line(report_whole_gas_line(state_.methane_number));
 }
 
 } // namespace mn

@@ -9,7 +9,7 @@
 namespace mn {
 
 void MainDialogHandlers::component_text_changed(int control) {
-    clear_result(0);
+    clear_and_disable_result();
     if (!id::is_component_field(control)) {
         return;
     }
@@ -29,7 +29,7 @@ void MainDialogHandlers::component_text_changed(int control) {
 }
 
 void MainDialogHandlers::unit_selection_changed() {
-    clear_result(0);
+    clear_and_disable_result();
     state_.unit_text = padded_unit_text(controls_.text(id::unit_selector));
 }
 
@@ -42,7 +42,7 @@ void MainDialogHandlers::clear() {
     state_.total = 0.0f;
     redisplay_fields();
     controls_.set_text(id::result_field, "");
-    clear_result(1);
+    enable_result();
 }
 
 void MainDialogHandlers::redisplay_fields() {

@@ -52,11 +52,13 @@ void MainDialogHandlers::button_clicked(int control) {
     }
 }
 
-void MainDialogHandlers::clear_result(int flag) {
-    if (flag == 0) {
-        controls_.set_text(id::result_field, "");
-    }
-    controls_.set_enabled(id::result_field, flag == 1);
+void MainDialogHandlers::clear_and_disable_result() {
+    controls_.set_text(id::result_field, "");
+    controls_.set_enabled(id::result_field, false);
+}
+
+void MainDialogHandlers::enable_result() {
+    controls_.set_enabled(id::result_field, true);
 }
 
 void MainDialogHandlers::confirm(ConfirmationKind kind) {

@@ -10,8 +10,8 @@ std::string padded_unit_text(const std::string& text) {
     return padded;
 }
 
-ComponentValues convert_to_volume_percent(const ComponentValues& entry_values,
-                                          const std::string& unit_text) {
+Composition convert_to_volume_percent(const Composition& entry_values,
+                                      const std::string& unit_text) {
     const std::string unit = padded_unit_text(unit_text);
     if (unit == mol_percent) {
         return tervol::to_volume_percent(entry_values, tervol::Unit::mol);

@@ -8,7 +8,7 @@
 // shows the program's windows as `frontend` does (frame, child window and
 // the calculated dialog) on the X display and saves the part of the screen
 // that holds them, window-manager decorations included.
-// Listings go to a scratch directory.
+// Reports go to a scratch directory.
 #include "confirmation_dialog.h"
 #include "dialog_units.h"
 #include "frame_window.h"

@@ -163,7 +163,7 @@ bool CsvReader::parse_line(std::string_view line) {
             return false;
         }
         // A quote inside a field that does not start with one (12" pipe) is
-        // kept as text, as before: fed with the quote character switched off.
+        // kept as text: it is fed with the quote character switched off.
         csv_set_quote(&parser_, '\0');
         csv_parse(&parser_, line.data() + done, 1, on_field, on_row_end, this);
         csv_set_quote(&parser_, quote);
@@ -259,7 +259,7 @@ bool CsvReader::line_buffered() const {
     return eof_ ? begin_ < end_ : line_length(begin_) > 0;
 }
 
-bool CsvReader::input_waiting() const {
+bool CsvReader::input_ready() const {
     if (eof_ || line_buffered()) {
         return true;
     }

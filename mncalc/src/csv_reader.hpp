@@ -45,8 +45,10 @@ class CsvReader {
     // when no row was left.
     bool read_rows(RowBatch& batch, std::size_t max_rows);
 
-    // False when reading on would wait for a slow producer (a pipe).
-    bool input_waiting() const;
+    // True when reading on would not wait: a line is buffered, or the input
+    // has data, its end or an error; false when a slow producer (a pipe) has
+    // sent nothing yet.
+    bool input_ready() const;
 
     std::uint64_t bytes_consumed() const { return consumed_; }
 

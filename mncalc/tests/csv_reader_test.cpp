@@ -110,7 +110,7 @@ TEST(CsvReader, CarriageReturnsAloneEndTheLines) {
 }
 
 // Text after a closing quote spoils its own row only; a quote inside a field
-// that does not start with one is text, as it always was.
+// that does not start with one is text.
 TEST(CsvReader, TextAfterAClosingQuoteIsAFaultOfItsRow) {
     const auto back = read_all("name,CH4,N2\n"
                                "B,\"90\"x,10\n"

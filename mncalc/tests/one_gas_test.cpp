@@ -186,13 +186,13 @@ TEST(OneGas, HelpDocumentsUsageWithExamples) {
     }
 }
 
-TEST(OneGas, ListingIsTheLibraryReportOfTheConvertedGas) {
-    const mncalc_test::TempFile listing("", "tervol.lst");
+TEST(OneGas, ListingOptionWritesTheLibraryReportOfTheConvertedGas) {
+    const mncalc_test::TempFile report("", "tervol.lst");
     const auto run = run_mncalc(
-        {"--json", "--unit", "mass", "--listing", listing.path(), "CH4=80", "C2H6=12", "N2=8"});
+        {"--json", "--unit", "mass", "--listing", report.path(), "CH4=80", "C2H6=12", "N2=8"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const auto json = mncalc::Json::parse(run.out);
-    const std::string written = listing.read();
+    const std::string written = report.read();
 
     // The time stamp is the one moment the report does not repeat: take it
     // from the header line "     INTERNAL REQUEST       dd.mm.yy  hh:mm:ss".

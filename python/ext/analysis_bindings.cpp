@@ -10,11 +10,11 @@ namespace {
 
 // The result of the gas itself as a dict, with the composition the analysis
 // calculated: scaled to 100 and converted to volume percent.
-py::dict own_result(const tervol::Composition& figures, tervol::Unit unit,
+py::dict own_result(const tervol::Composition& composition, tervol::Unit unit,
                     const tervol::Result& result) {
     py::dict d =
-        result_dict(tervol::to_volume_percent(tervol::normalized(figures), unit), result);
-    d["entry_total"] = tervol::composition_total(figures);
+        result_dict(tervol::to_volume_percent(tervol::normalized(composition), unit), result);
+    d["entry_total"] = tervol::composition_total(composition);
     return d;
 }
 

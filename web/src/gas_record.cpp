@@ -38,19 +38,19 @@ class RecordWriter {
 
 } // namespace
 
-GasOutcome evaluate(const tervol::Composition& figures, tervol::Unit unit) {
+GasOutcome evaluate(const tervol::Composition& composition, tervol::Unit unit) {
     GasOutcome outcome;
-    outcome.entry_total = tervol::composition_total(figures);
+    outcome.entry_total = tervol::composition_total(composition);
     outcome.composition = tervol::total_accepted(outcome.entry_total)
-                              ? tervol::to_volume_percent(figures, unit)
-                              : figures;
+                              ? tervol::to_volume_percent(composition, unit)
+                              : composition;
     outcome.result = tervol::calculate(outcome.composition);
     return outcome;
 }
 
-std::optional<tervol::Composition> blend_gas(const tervol::Composition& figures,
+std::optional<tervol::Composition> blend_gas(const tervol::Composition& composition,
                                              tervol::Unit unit) {
-    const GasOutcome outcome = evaluate(figures, unit);
+    const GasOutcome outcome = evaluate(composition, unit);
     if (!tervol::total_accepted(outcome.entry_total)) {
         return std::nullopt;
     }

@@ -21,14 +21,15 @@ struct GasOutcome {
     tervol::Result result;
 };
 
-// The figures go to the library converted to volume percent while their
-// total lies within 99 to 101 (the library scales them to 100 itself);
-// otherwise as typed, so that the library's sum check rejects them.
-GasOutcome evaluate(const tervol::Composition& figures, tervol::Unit unit);
+// The composition goes to the library converted to volume percent while its
+// total lies within 99 to 101 (the library scales it to 100 itself);
+// otherwise as typed, so that the library's sum check rejects it.
+GasOutcome evaluate(const tervol::Composition& composition, tervol::Unit unit);
 
 // The gas in volume percent scaled to 100, for blends; none when its total
 // lies outside 99 to 101.
-std::optional<tervol::Composition> blend_gas(const tervol::Composition& figures, tervol::Unit unit);
+std::optional<tervol::Composition> blend_gas(const tervol::Composition& composition,
+                                             tervol::Unit unit);
 
 // The blend limit of `base` with `admixture` (both prepared by blend_gas):
 // how much admixture before the methane number falls below `target`, or

@@ -11,7 +11,7 @@ namespace mn {
 inline constexpr int component_count = 17;
 
 // 17 single-precision values in slot order; index 0 holds slot 1.
-using ComponentValues = std::array<float, component_count>;
+using Composition = std::array<float, component_count>;
 
 // Unit texts, blank-padded to 10 characters: the entries of the unit selector.
 inline constexpr int unit_text_length = 10;
@@ -29,10 +29,10 @@ enum CalculationStatus : int32_t {
 };
 
 struct FrontState {
-    ComponentValues entry_values{};   // figures of the component fields, in the chosen unit
+    Composition entry_values{};       // figures of the component fields, in the chosen unit
     float total = 0.0f;               // sum of the entry values [%]
     std::string unit_text = volume_percent;
-    ComponentValues library_composition{}; // volume percent handed to METHAN
+    Composition library_composition{}; // volume percent handed to METHAN
     int32_t status_code = 0;          // METHAN's argument 2
     float methane_number = 0.0f;      // METHAN's argument 3
     float methane_number_inert_free = 0.0f; // METHAN's argument 4

@@ -51,7 +51,9 @@ public:
     // Operations that the handlers share.
     void set_version_text();
     void redisplay_fields();
-    void clear_result(int flag);
+    // Empties and disables the result field; enable_result enables it with its text.
+    void clear_and_disable_result();
+    void enable_result();
     void confirm(ConfirmationKind kind);
     void warning_message(const std::string& text);
 

@@ -12,7 +12,7 @@ namespace mn {
 // " Volume-%" copies; " Mol-%" weighs each slot with Z * V and " Mass-%"
 // with Z * V / M, then both scale the weights to 100. Any other unit text
 // copies, like volume percent.
-ComponentValues convert_to_volume_percent(const ComponentValues& entry_values,
-                                          const std::string& unit_text);
+Composition convert_to_volume_percent(const Composition& entry_values,
+                                      const std::string& unit_text);
 
 } // namespace mn

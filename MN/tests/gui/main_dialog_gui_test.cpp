@@ -40,7 +40,7 @@ void fake_methan(const float*, int32_t* status, float* methane_number,
     *methane_number_inert_free = fake_methane_number;
 }
 
-// 5 March 2016, 09:04:07: the date of the published listing example.
+// 5 March 2016, 09:04:07: the date of the published report example.
 void fixed_date_time(char* date, char* time) {
     std::copy_n("05.03.16", 8, date);
     std::copy_n("09:04:07", 8, time);

@@ -54,7 +54,7 @@ TEST_F(LibraryCalculationTest, VersionFromTheLibrary) {
 
 TEST_F(LibraryCalculationTest, PublishedExampleShowsEighty) {
     // Published example for 90 % CH4 / 10 % C2H6 in volume percent: MN 79.6
-    // in both listing lines, 80 in the result field.
+    // in both report lines, 80 in the result field.
     type(TERVOL_SLOT_CH4 + 1, "90"); // the dialog numbers its fields from 1
     type(TERVOL_SLOT_C2H6 + 1, "10");
     handlers->button_clicked(id::calculate_button);

@@ -1,7 +1,7 @@
 // The main dialog's behaviour without a display: composition entry, the
 // calculation command, help and exit.
 #include "fake_dialog_controls.h"
-#include "mn/front_listing.h"
+#include "mn/front_report.h"
 #include "mn/main_dialog_handlers.h"
 #include "mn/resource.h"
 #include "mn/unit_conversion.h"
@@ -30,7 +30,7 @@ struct FakeLibrary {
     int32_t status = 0;
     float methane_number = 0.0f;
     float methane_number_inert_free = 0.0f;
-    mn::ComponentValues received{};
+    mn::Composition received{};
     int calls = 0;
 };
 FakeLibrary fake_library;
@@ -71,8 +71,8 @@ protected:
         handlers->component_text_changed(id::component_field(slot));
     }
     float entry(int slot) const { return state.entry_values[static_cast<std::size_t>(slot - 1)]; }
-    std::string listing() const { return file_bytes(directory / "mn.lst"); }
-    bool listing_exists() const { return fs::exists(directory / "mn.lst"); }
+    std::string report() const { return file_bytes(directory / "mn.lst"); }
+    bool report_exists() const { return fs::exists(directory / "mn.lst"); }
 
     fs::path directory;
     mn::FrontState state;
@@ -211,7 +211,7 @@ TEST_F(MainDialogHandlersTest, GasContentMissing) {
     EXPECT_EQ(state.confirmation_answer, id::ok);
     EXPECT_EQ(controls.texts[id::result_field], "    80");
     EXPECT_TRUE(controls.is_enabled(id::result_field));
-    EXPECT_EQ(listing(), "earlier"); // nothing written
+    EXPECT_EQ(report(), "earlier"); // nothing written
     EXPECT_EQ(fake_library.calls, 0);
 }
 
@@ -226,7 +226,7 @@ TEST_F(MainDialogHandlersTest, TotalOutOfRangeAsksNothing) {
                   "MN-calculation");
         EXPECT_EQ(state.calculation_status, 2);
     }
-    EXPECT_FALSE(listing_exists());
+    EXPECT_FALSE(report_exists());
 }
 
 TEST_F(MainDialogHandlersTest, BorderTotalsAskAndNoStops) {
@@ -242,7 +242,7 @@ TEST_F(MainDialogHandlersTest, BorderTotalsAskAndNoStops) {
         EXPECT_EQ(controls.texts[id::component_field(ch4)],
                   mn::redisplay_field(std::stof(figure))); // redisplayed unchanged
     }
-    EXPECT_FALSE(listing_exists());
+    EXPECT_FALSE(report_exists());
     EXPECT_EQ(fake_library.calls, 0);
 }
 
@@ -337,11 +337,11 @@ TEST_F(MainDialogHandlersTest, StatusCodesBecomeMessagesAndResults) {
     }
 }
 
-TEST_F(MainDialogHandlersTest, RejectedCompositionStillEndsTheListing) {
+TEST_F(MainDialogHandlersTest, RejectedCompositionStillEndsTheReport) {
     fake_library.status = -1;
     type(ch4, "100");
     handlers->button_clicked(id::calculate_button);
-    const std::string text = listing();
+    const std::string text = report();
     const std::string ending = "\r\n\r\n METHANZAHL (INERTGASFREI) =   .0\r\n\r\n"
                                " METHANZAHL (GESAMT-GEM.)  =   .0\r\n";
     ASSERT_GE(text.size(), ending.size());
@@ -355,9 +355,9 @@ TEST_F(MainDialogHandlersTest, NotANumberFromTheLibraryShowsAsterisks) {
     EXPECT_EQ(controls.texts[id::result_field], "******");
 }
 
-// ---- the listing ---------------------------------------------------
+// ---- the report ----------------------------------------------------
 
-TEST_F(MainDialogHandlersTest, PublishedListingExample) {
+TEST_F(MainDialogHandlersTest, PublishedReportExample) {
     // Published example: 90 % CH4 and 10 % C2H6 in volume percent, run on
     // 5 March 2016 at 09:04:07; the library rated it 79.6164.
     fake_library.methane_number = 79.6164f;
@@ -365,12 +365,12 @@ TEST_F(MainDialogHandlersTest, PublishedListingExample) {
     type(ch4, "90");
     type(c2h6, "10");
     handlers->button_clicked(id::calculate_button);
-    EXPECT_EQ(listing(), file_bytes(fs::path(MN_TEST_DATA) / "mn_example.lst"));
+    EXPECT_EQ(report(), file_bytes(fs::path(MN_TEST_DATA) / "mn_example.lst"));
     EXPECT_EQ(controls.texts[id::result_field], "    80");
     EXPECT_TRUE(controls.modal_boxes.empty());
 }
 
-TEST_F(MainDialogHandlersTest, ListingShowsFiguresInTheChosenUnit) {
+TEST_F(MainDialogHandlersTest, ReportShowsFiguresInTheChosenUnit) {
     controls.texts[id::unit_selector] = " Mass-%";
     handlers->unit_selection_changed();
     type(ch4, "50");
@@ -378,7 +378,7 @@ TEST_F(MainDialogHandlersTest, ListingShowsFiguresInTheChosenUnit) {
     type(c5h12, "-0.5");
     type(co2, "0.5");
     handlers->button_clicked(id::calculate_button);
-    std::istringstream lines(listing());
+    std::istringstream lines(report());
     std::vector<std::string> all;
     for (std::string line; std::getline(lines, line);) {
         all.push_back(line);
@@ -400,11 +400,11 @@ TEST_F(MainDialogHandlersTest, TempWithABlankUsesThePartBeforeIt) {
     setenv("TEMP", (directory.string() + " and more").c_str(), 1);
     type(ch4, "100");
     handlers->button_clicked(id::calculate_button);
-    EXPECT_TRUE(listing_exists());
+    EXPECT_TRUE(report_exists());
 }
 
-TEST_F(MainDialogHandlersTest, MissingListingDirectoryStillCalculates) {
-    // The listing is skipped without a message; the result is still shown.
+TEST_F(MainDialogHandlersTest, MissingReportDirectoryStillCalculates) {
+    // The report is skipped without a message; the result is still shown.
     setenv("TEMP", (directory / "not" / "there").c_str(), 1);
     fake_library.methane_number = 79.6164f;
     type(ch4, "100");
@@ -414,30 +414,30 @@ TEST_F(MainDialogHandlersTest, MissingListingDirectoryStillCalculates) {
     EXPECT_FALSE(fs::exists(directory / "not"));
 }
 
-TEST(FrontListingPath, FromTemp) {
+TEST(FrontReportPath, FromTemp) {
     setenv("TEMP", "/data/reports", 1);
-    EXPECT_EQ(mn::front_listing_path(), "/data/reports/mn.lst");
+    EXPECT_EQ(mn::front_report_path(), "/data/reports/mn.lst");
     setenv("TEMP", "/tmp/a b", 1);
-    EXPECT_EQ(mn::front_listing_path(), "/tmp/a/mn.lst");
+    EXPECT_EQ(mn::front_report_path(), "/tmp/a/mn.lst");
     unsetenv("TEMP");
-    EXPECT_EQ(mn::front_listing_path(), "/mn.lst");
+    EXPECT_EQ(mn::front_report_path(), "/mn.lst");
 }
 
-TEST(FrontListingLines, Layouts) {
-    EXPECT_EQ(mn::listing_header_line("05.03.16", "09:04:07"),
+TEST(FrontReportLines, Layouts) {
+    EXPECT_EQ(mn::report_header_line("05.03.16", "09:04:07"),
               " BRENNGAS-DATEN-BERECHNUNG  05.03.16  09:04:07");
-    EXPECT_EQ(mn::listing_header_line("05.03.16", "09:04:07").size(), 46u);
-    EXPECT_EQ(mn::listing_unit_line(mn::volume_percent), " GAS-ANALYSE IN Volume-% ");
-    EXPECT_EQ(mn::listing_component_line(ch4, 0.5f), " CH4.....METHAN...............:   .50");
+    EXPECT_EQ(mn::report_header_line("05.03.16", "09:04:07").size(), 46u);
+    EXPECT_EQ(mn::report_unit_line(mn::volume_percent), " GAS-ANALYSE IN Volume-% ");
+    EXPECT_EQ(mn::report_component_line(ch4, 0.5f), " CH4.....METHAN...............:   .50");
     // Asterisks from 999.995 up and from -99.995 down (as single-precision
     // values: 999.995f itself lies just below and still fits).
-    EXPECT_EQ(mn::listing_component_line(h2s, 999.996f), " H2S.....SCHWEFEL-WASSERSTOFF.:******");
-    EXPECT_EQ(mn::listing_component_line(co, -99.995f).substr(31), "******");
-    EXPECT_EQ(mn::listing_component_line(co, 999.99f).substr(31), "999.99");
-    EXPECT_EQ(mn::listing_inert_free_line(999.95f).substr(28), "*****");
-    EXPECT_EQ(mn::listing_whole_gas_line(-99.96f).substr(28), "*****");
-    EXPECT_EQ(mn::listing_whole_gas_line(-99.94f).substr(28), "-99.9");
-    EXPECT_EQ(mn::listing_whole_gas_line(79.6164f), " METHANZAHL (GESAMT-GEM.)  = 79.6");
+    EXPECT_EQ(mn::report_component_line(h2s, 999.996f), " H2S.....SCHWEFEL-WASSERSTOFF.:******");
+    EXPECT_EQ(mn::report_component_line(co, -99.995f).substr(31), "******");
+    EXPECT_EQ(mn::report_component_line(co, 999.99f).substr(31), "999.99");
+    EXPECT_EQ(mn::report_inert_free_line(999.95f).substr(28), "*****");
+    EXPECT_EQ(mn::report_whole_gas_line(-99.96f).substr(28), "*****");
+    EXPECT_EQ(mn::report_whole_gas_line(-99.94f).substr(28), "-99.9");
+    EXPECT_EQ(mn::report_whole_gas_line(79.6164f), " METHANZAHL (GESAMT-GEM.)  = 79.6");
 }
 
 // ---- help and exit -------------------------------------------------

@@ -5,14 +5,14 @@
 
 namespace {
 
-using mn::ComponentValues;
+using mn::Composition;
 using mn::convert_to_volume_percent;
 
 constexpr int ch4 = TERVOL_SLOT_CH4;
 constexpr int n2 = TERVOL_SLOT_N2;
 
 TEST(UnitConversion, VolumePercentIsCopied) {
-    ComponentValues entry{};
+    Composition entry{};
     entry[ch4] = 90.0f;
     entry[TERVOL_SLOT_C2H6] = 10.0f;
     EXPECT_EQ(convert_to_volume_percent(entry, mn::volume_percent), entry);
@@ -22,10 +22,10 @@ TEST(UnitConversion, PureGasInMolePercentStaysPure) {
     // 100 in one slot converts to 100 within single-precision
     // rounding, 0 for all others.
     for (int slot = 0; slot < mn::component_count; ++slot) {
-        ComponentValues entry{};
+        Composition entry{};
         entry[slot] = 100.0f;
         for (const std::string& unit : {mn::mol_percent, mn::mass_percent}) {
-            const ComponentValues volume = convert_to_volume_percent(entry, unit);
+            const Composition volume = convert_to_volume_percent(entry, unit);
             for (int other = 0; other < mn::component_count; ++other) {
                 if (other == slot) {
                     EXPECT_NEAR(volume[other], 100.0f, 1e-4f) << "slot " << slot + 1;
@@ -40,20 +40,20 @@ TEST(UnitConversion, PureGasInMolePercentStaysPure) {
 TEST(UnitConversion, MassPercentOfMethaneAndNitrogen) {
     // Weights 50/16.04246*0.99759*22.414 = 69.69 and
     // 50/28.01348*0.99951*22.414 = 39.986, scaled by 100/109.676.
-    ComponentValues entry{};
+    Composition entry{};
     entry[ch4] = 50.0f;
     entry[n2] = 50.0f;
-    const ComponentValues volume = convert_to_volume_percent(entry, mn::mass_percent);
+    const Composition volume = convert_to_volume_percent(entry, mn::mass_percent);
     EXPECT_NEAR(volume[ch4], 63.54f, 0.005f);
     EXPECT_NEAR(volume[n2], 36.46f, 0.005f);
     EXPECT_NEAR(volume[ch4] + volume[n2], 100.0f, 1e-4f);
 }
 
 TEST(UnitConversion, MolePercentWeighsWithTheRealGasFactor) {
-    ComponentValues entry{};
+    Composition entry{};
     entry[ch4] = 50.0f;
     entry[n2] = 50.0f;
-    const ComponentValues volume = convert_to_volume_percent(entry, mn::mol_percent);
+    const Composition volume = convert_to_volume_percent(entry, mn::mol_percent);
     // Rounded to single precision at each store, in this order.
     const float w_ch4 = static_cast<float>(50.0 * 0.99759f * 22.414f);
     const float w_n2 = static_cast<float>(50.0 * 0.99951f * 22.414f);
@@ -68,7 +68,7 @@ TEST(UnitConversion, UnitTextIsBlankPadded) {
     EXPECT_EQ(mn::padded_unit_text(" Mol-%"), " Mol-%    ");
     EXPECT_EQ(mn::padded_unit_text(" Volume-%"), " Volume-% ");
     EXPECT_EQ(mn::padded_unit_text(" Volume-% and more"), " Volume-% ");
-    ComponentValues entry{};
+    Composition entry{};
     entry[ch4] = 100.0f;
     EXPECT_NEAR(convert_to_volume_percent(entry, " Mass-%")[ch4], 100.0f, 1e-4f);
 }

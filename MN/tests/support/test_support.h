@@ -1,5 +1,5 @@
 // Helpers shared by the display-free tests: scratch space, the fixed clock
-// of the published listing example, file contents.
+// of the published report example, file contents.
 #pragma once
 
 #include <algorithm>
@@ -32,7 +32,7 @@ inline std::filesystem::path fresh_test_directory(const std::string& prefix) {
     return directory;
 }
 
-// 5 March 2016, 09:04:07: the date of the published listing example.
+// 5 March 2016, 09:04:07: the date of the published report example.
 inline void fixed_date_time(char* date, char* time) {
     std::copy_n("05.03.16", 8, date);
     std::copy_n("09:04:07", 8, time);

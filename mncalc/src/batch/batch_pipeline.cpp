@@ -201,7 +201,7 @@ PipelineSummary run_pipeline(CsvReader& reader, const RowWriter& writer, OutputS
             writing = write_front();
             continue;
         }
-        if (!reader.input_waiting()) {
+        if (!reader.input_ready()) {
             // The producer is slow: write everything in flight before waiting for it.
             while (writing && !in_flight.empty()) {
                 pipeline.wait_until_done(in_flight.front());

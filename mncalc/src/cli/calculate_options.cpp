@@ -64,9 +64,9 @@ Parsed<CalculateOptions> parse_calculate(int argc, char** argv) {
     cli::OptionTexts texts;
     cli::set_up(app, footer(), options.gas, texts);
     auto* json = app.add_flag("--json", options.json, "One gas: print the full result as JSON");
-    auto* listing = app.add_option("--listing", options.listing_path,
-                                   "One gas: write the library's complete report to FILE")
-                        ->type_name("FILE");
+    auto* report_option = app.add_option("--listing", options.report_path,
+                                         "One gas: write the library's complete report to FILE")
+                              ->type_name("FILE");
     const cli::BatchOptionHandles batch =
         cli::add_batch_options(app, options.batch, texts, "--csv");
     auto* properties = app.add_flag("--properties", options.properties,
@@ -75,12 +75,12 @@ Parsed<CalculateOptions> parse_calculate(int argc, char** argv) {
         batch_only->needs(batch.csv);
     }
     json->excludes(batch.csv);
-    listing->excludes(batch.csv);
+    report_option->excludes(batch.csv);
 
     return cli::parsed_or_exit(app, options, [&] {
         app.parse(argc, argv);
         cli::finish(options.gas, options.batch, texts, batch);
-        if (listing->count() > 0 && options.listing_path.empty()) {
+        if (report_option->count() > 0 && options.report_path.empty()) {
             throw CLI::ValidationError("--listing needs a file name");
         }
     });

@@ -11,7 +11,7 @@ struct CalculateOptions {
     GasArguments gas;
     BatchArguments batch;
     bool json = false;
-    std::string listing_path; // empty: no report
+    std::string report_path; // --listing FILE; empty: no report
     bool properties = false;
 };
 

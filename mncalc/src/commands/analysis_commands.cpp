@@ -13,13 +13,15 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 namespace mncalc {
 
 namespace {
 
-// Reads the gas; prints why it cannot be used and gives the exit code, or -1.
-int read_gas(const GasArguments& gas, EntryValues& entries) {
+// Reads the gas into `entries`. When it cannot be used, prints why and gives
+// the exit code of that failure; nothing when the gas is read.
+std::optional<int> read_gas(const GasArguments& gas, EntryValues& entries) {
     const ComponentArguments read = read_component_arguments(gas.components);
     if (!read.error.empty()) {
         std::fprintf(stderr, "mncalc: %s\n", read.error.c_str());
@@ -32,7 +34,7 @@ int read_gas(const GasArguments& gas, EntryValues& entries) {
         return exit_failed_rows;
     }
     entries = read.entries;
-    return -1;
+    return std::nullopt;
 }
 
 int finish_output() {
@@ -48,8 +50,8 @@ int finish_output() {
 
 int run_sensitivity(const SensitivityOptions& options) {
     EntryValues entries{};
-    if (const int code = read_gas(options.gas, entries); code >= 0) {
-        return code;
+    if (const std::optional<int> failure = read_gas(options.gas, entries)) {
+        return *failure;
     }
     const EntrySettings settings = options.gas.settings();
     tervol::SensitivityOptions sensitivity_options;
@@ -67,8 +69,8 @@ int run_sensitivity(const SensitivityOptions& options) {
 
 int run_uncertainty(const UncertaintyOptions& options) {
     EntryValues entries{};
-    if (const int code = read_gas(options.gas, entries); code >= 0) {
-        return code;
+    if (const std::optional<int> failure = read_gas(options.gas, entries)) {
+        return *failure;
     }
     const UncertaintySpec spec = read_uncertainty_spec(options);
     if (!spec.error.empty()) {

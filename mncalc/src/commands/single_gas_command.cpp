@@ -24,13 +24,13 @@ int run_single_gas(const CalculateOptions& options) {
     }
     const EntrySettings settings = options.gas.settings();
     Evaluation evaluation;
-    if (options.listing_path.empty()) {
+    if (options.report_path.empty()) {
         evaluation = evaluate(read.entries, settings);
     } else {
-        std::ofstream report(options.listing_path, std::ios::binary | std::ios::trunc);
+        std::ofstream report(options.report_path, std::ios::binary | std::ios::trunc);
         if (!report) {
             std::fprintf(stderr, "mncalc: cannot open '%s' for writing: %s\n",
-                         options.listing_path.c_str(), std::strerror(errno));
+                         options.report_path.c_str(), std::strerror(errno));
             return exit_output_failed;
         }
         tervol::ReportStamp stamp;
@@ -39,7 +39,7 @@ int run_single_gas(const CalculateOptions& options) {
         report.close();
         if (!report) {
             std::fprintf(stderr, "mncalc: cannot write the report '%s'\n",
-                         options.listing_path.c_str());
+                         options.report_path.c_str());
             return exit_output_failed;
         }
     }

@@ -9,10 +9,10 @@ namespace mncalc {
 
 namespace {
 
-Json components_json(const tervol::Composition& values) {
+Json components_json(const tervol::Composition& composition) {
     Json object = Json::object();
-    for (std::size_t s = 0; s < values.size(); ++s) {
-        object[std::string(tervol::component_formulas[s])] = values[s];
+    for (std::size_t s = 0; s < composition.size(); ++s) {
+        object[std::string(tervol::component_formulas[s])] = composition[s];
     }
     return object;
 }

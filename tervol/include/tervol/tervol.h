@@ -5,7 +5,7 @@
  * Usable from C, C++, Fortran, Python (ctypes) and anything else that can
  * call a C function.
  *
- * Component vector: 17 values in volume percent, always in this slot order
+ * Composition: 17 values in volume percent, always in this slot order
  * (index 0 holds slot 1):
  *
  *    1 CO     carbon monoxide        10 C4H10  butane

@@ -17,7 +17,7 @@ float quantile(const std::vector<float>& sorted, double p) {
     return store(wide(sorted[below]) + fraction * (wide(sorted[above]) - wide(sorted[below])));
 }
 
-SampleStatistics sample_statistics(std::vector<float>& values) {
+SampleStatistics sort_and_summarise(std::vector<float>& values) {
     constexpr float none = std::numeric_limits<float>::quiet_NaN();
     SampleStatistics statistics{none, none, none, none};
     if (values.empty()) {

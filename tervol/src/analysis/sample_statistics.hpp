@@ -14,8 +14,9 @@ struct SampleStatistics {
 
 // NaN for what the sample is too small for: everything when it is empty,
 // the standard deviation also for a single value. Sums run in the given
-// order, in double; `values` is sorted for the quantiles.
-SampleStatistics sample_statistics(std::vector<float>& values);
+// order, in double; then `values` is sorted in place for the quantiles (the
+// caller keeps it sorted).
+SampleStatistics sort_and_summarise(std::vector<float>& values);
 
 // The p-quantile (0 to 1) of sorted values, interpolated linearly between
 // the order statistics at (n - 1) p (NumPy's default).

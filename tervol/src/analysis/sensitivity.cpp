@@ -9,13 +9,13 @@ namespace tervol {
 
 namespace {
 
-// The gas with component `slot` at `percent`, the others scaled so that the
-// total stays at 100.
-Composition with_component_at(const Composition& gas, std::size_t slot, float percent) {
-    const double others_scale = (100.0 - wide(percent)) / (100.0 - wide(gas[slot]));
+// The composition with component `slot` at `percent`, the others scaled so
+// that the total stays at 100.
+Composition with_component_at(const Composition& composition, std::size_t slot, float percent) {
+    const double others_scale = (100.0 - wide(percent)) / (100.0 - wide(composition[slot]));
     Composition changed{};
-    for (std::size_t s = 0; s < gas.size(); ++s) {
-        changed[s] = s == slot ? percent : store(wide(gas[s]) * others_scale);
+    for (std::size_t s = 0; s < composition.size(); ++s) {
+        changed[s] = s == slot ? percent : store(wide(composition[s]) * others_scale);
     }
     return changed;
 }

@@ -84,12 +84,12 @@ Uncertainty uncertainty(const Composition& composition, const Composition& stand
         }
     }
     found.valid_samples = methane_numbers.size();
-    const detail::SampleStatistics statistics = detail::sample_statistics(methane_numbers);
+    const detail::SampleStatistics statistics = detail::sort_and_summarise(methane_numbers);
     found.mean = statistics.mean;
     found.standard_deviation = statistics.standard_deviation;
     found.p2_5 = statistics.p2_5;
     found.p97_5 = statistics.p97_5;
-    found.methane_numbers = std::move(methane_numbers); // sorted by sample_statistics
+    found.methane_numbers = std::move(methane_numbers); // sorted by sort_and_summarise
     if (found.samples > 0) {
         const auto all = static_cast<double>(found.samples);
         found.status_changed_percent = store(100.0 * static_cast<double>(status_changed) / all);

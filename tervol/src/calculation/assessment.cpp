@@ -56,7 +56,7 @@ void report_groups(const CoreState& s, Result& result) {
             }
         }
         if (share >= tables::reported_group_share && out.extrapolated) {
-            raise(result.status, 2);
+            raise_status(result.status, 2);
         }
     }
 }
@@ -77,9 +77,9 @@ float inert_free_methane_number(const CoreState& s) {
 void assess(CoreState& s, bool optimised, Result& result) {
     if (optimised) {
         if (!check_targets(s, result)) {
-            raise(result.status, 4);
+            raise_status(result.status, 4);
         } else if (s.spread > tables::spread_limit) {
-            raise(result.status, 3);
+            raise_status(result.status, 3);
         }
         result.iterations = s.iterations;
         result.spread = s.spread;

@@ -98,7 +98,9 @@ void assess(CoreState& state, bool optimised, Result& result);
 void inert_gas_correction(const CoreState& state, Result& result);
 
 // Raises `status` to at least `level`.
-inline void raise(int32_t& status, int32_t level) { status = std::max(status, level); }
+inline void raise_status(int32_t& status, int32_t level) {
+    status = std::max(status, level);
+}
 
 // The whole core calculation on a prepared working copy; sets status and
 // methane numbers in `result`.

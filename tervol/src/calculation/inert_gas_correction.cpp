@@ -23,20 +23,20 @@ void inert_gas_correction(const CoreState& s, Result& result) {
     if (S < range_min[inert_group][1]) {
         inert.combustible_below_range = true;
         if (s.combustible_share < smallest_combustible_share) {
-            raise(result.status, 4);
+            raise_status(result.status, 4);
         }
     }
     if (co2 > range_max[inert_group][2]) {
         inert.co2_above_range = true;
         if (s.n2_free_share[CO2] > largest_co2_share) {
-            raise(result.status, 4);
+            raise_status(result.status, 4);
         }
     }
     if (n2 > range_max[inert_group][3]) {
         inert.n2_above_range = true;
     }
     if (inert.combustible_below_range || inert.co2_above_range || inert.n2_above_range) {
-        raise(result.status, 1);
+        raise_status(result.status, 1);
     }
 
     const float mn_inert_free = result.methane_number_inert_free;

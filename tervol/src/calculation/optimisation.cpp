@@ -10,11 +10,11 @@
 // step = change of a position share; gamma = how close a share may come to
 // its upper bound before it is held back.
 #include "core_state.hpp"
-#include "exp_to_float.hpp"
-#include "float_bits.hpp"
+#include "numeric/exp_to_float.hpp"
+#include "numeric/float_bits.hpp"
+#include "numeric/precision.hpp"
 #include "optimisation_formulas.hpp"
 #include "polynomial.hpp"
-#include "precision.hpp"
 
 #include <algorithm>
 #include <array>

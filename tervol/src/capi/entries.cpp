@@ -3,7 +3,7 @@
 // lock that lets callers overlap them (spreadsheets recalculate cells on
 // several threads): each call runs as if made after the others.
 #include "platform/floating_point_guard.hpp"
-#include "report/listing_file.hpp"
+#include "report/report_file.hpp"
 #include "tervol/calculation/calculation.hpp"
 #include "tervol/tervol.h"
 #include "tervol/version.hpp"
@@ -36,7 +36,7 @@ void methan_body(const float composition[TERVOL_COMPONENT_COUNT], int32_t* statu
         tervol::Composition gas{};
         std::copy(composition, composition + TERVOL_COMPONENT_COUNT, gas.begin());
         const tervol::Result result =
-            tervol::listing::calculate_with_listing_file(gas, library_state.report);
+            tervol::report::calculate_with_report_file(gas, library_state.report);
         *status = result.status;
         *methane_number = result.methane_number;
         *methane_number_inert_free = result.methane_number_inert_free;

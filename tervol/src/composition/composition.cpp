@@ -41,39 +41,39 @@ std::string_view unit_name(Unit unit) {
     return "volume";
 }
 
-float composition_total(const Composition& figures) {
+float composition_total(const Composition& composition) {
     float total = 0.0f;
-    for (float value : figures) {
+    for (float value : composition) {
         total = store(wide(total) + wide(value));
     }
     return total;
 }
 
-Composition apportion_to_100(const Composition& figures, float total) {
+Composition apportion_to_100(const Composition& composition, float total) {
     Composition apportioned{};
-    for (std::size_t s = 0; s < figures.size(); ++s) {
-        apportioned[s] = store(wide(figures[s]) / wide(total) * 100.0);
+    for (std::size_t s = 0; s < composition.size(); ++s) {
+        apportioned[s] = store(wide(composition[s]) / wide(total) * 100.0);
     }
     return apportioned;
 }
 
-Composition normalized(const Composition& figures) {
-    const float total = composition_total(figures);
+Composition normalized(const Composition& composition) {
+    const float total = composition_total(composition);
     if (!(total > 0.0f) || !std::isfinite(total)) {
-        return figures;
+        return composition;
     }
-    return apportion_to_100(figures, total);
+    return apportion_to_100(composition, total);
 }
 
-Composition to_volume_percent(const Composition& figures, Unit unit) {
+Composition to_volume_percent(const Composition& composition, Unit unit) {
     if (unit == Unit::volume) {
-        return figures;
+        return composition;
     }
     Composition volume{};
     float weight_sum = 0.0f;
-    for (std::size_t s = 0; s < figures.size(); ++s) {
+    for (std::size_t s = 0; s < composition.size(); ++s) {
         const tables::ComponentProperties& component = tables::component_properties[s + 1];
-        double amount = wide(figures[s]);
+        double amount = wide(composition[s]);
         if (unit == Unit::mass) {
             amount /= wide(component.molar_mass);
         }

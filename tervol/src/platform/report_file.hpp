@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace tervol::listing {
+namespace tervol::report {
 
 // A descriptor open for writing (created when missing, never emptied or cut
 // here), that child processes do not inherit and that never blocks, or -1
@@ -25,4 +25,4 @@ void cut_report_file(int descriptor, std::size_t length);
 
 void close_report_file(int descriptor);
 
-} // namespace tervol::listing
+} // namespace tervol::report

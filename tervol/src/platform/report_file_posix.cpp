@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tervol::listing {
+namespace tervol::report {
 
 // The report's directory is often one that other users can write: a link
 // planted under the report's name must never make the caller overwrite some
@@ -53,4 +53,4 @@ void close_report_file(int descriptor) {
     ::close(descriptor);
 }
 
-} // namespace tervol::listing
+} // namespace tervol::report

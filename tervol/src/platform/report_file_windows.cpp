@@ -8,7 +8,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-namespace tervol::listing {
+namespace tervol::report {
 
 // The report is opened through its handle so that a reparse point (a
 // symbolic link or junction) under the report's name is opened itself, not
@@ -60,4 +60,4 @@ void close_report_file(int descriptor) {
     ::_close(descriptor); // closes the handle too
 }
 
-} // namespace tervol::listing
+} // namespace tervol::report

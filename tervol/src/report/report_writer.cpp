@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <ostream>
 
-namespace tervol::listing {
+namespace tervol::report {
 namespace {
 
 using tables::CH4;
@@ -89,10 +89,10 @@ void ReportWriter::header(const ReportStamp& stamp) {
     end_line();
 }
 
-void ReportWriter::composition(const Composition& gas) {
+void ReportWriter::composition(const Composition& composition) {
     bool any_neglected = false;
     for (int slot = 1; slot <= component_count; ++slot) {
-        const float value = gas[static_cast<std::size_t>(slot - 1)];
+        const float value = composition[static_cast<std::size_t>(slot - 1)];
         if (!(value > 0.0f)) {
             continue; // zero, negative and not-a-number values are not listed
         }
@@ -322,17 +322,17 @@ void ReportWriter::conclusion(const Result& result) {
     }
 }
 
-Result calculate_into(const Composition& gas, const ReportStamp& stamp, std::string& text) {
+Result calculate_into(const Composition& composition, const ReportStamp& stamp, std::string& text) {
     ReportWriter writer(text);
     writer.header(stamp);
-    writer.composition(gas);
-    TraceListing trace(writer);
-    const Result result = calculate(gas, &trace);
+    writer.composition(composition);
+    TraceReporter trace(writer);
+    const Result result = calculate(composition, &trace);
     writer.conclusion(result);
     return result;
 }
 
-} // namespace tervol::listing
+} // namespace tervol::report
 
 namespace tervol {
 
@@ -340,7 +340,7 @@ Result calculate_with_report(const Composition& composition, std::ostream& repor
                              const ReportStamp& stamp) {
     std::string text;
     text.reserve(8192);
-    const Result result = listing::calculate_into(composition, stamp, text);
+    const Result result = tervol::report::calculate_into(composition, stamp, text);
     try {
         report.write(text.data(), static_cast<std::streamsize>(text.size()));
     } catch (const std::ios_base::failure&) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace tervol::listing {
+namespace tervol::report {
 
 class ReportWriter {
   public:
@@ -17,7 +17,7 @@ class ReportWriter {
     void header(const ReportStamp& stamp);
     // The caller's values greater than 0, the two weightings, the note on
     // neglected components and the heading of the optimisation trace.
-    void composition(const Composition& gas);
+    void composition(const Composition& composition);
     // One optimisation iteration: 108 characters.
     void trace(const IterationTrace& trace);
     // Everything after the trace, each part under its condition: the
@@ -49,9 +49,9 @@ class ReportWriter {
 };
 
 // Writes a trace line for every iteration as the optimisation reports it.
-class TraceListing final : public IterationObserver {
+class TraceReporter final : public IterationObserver {
   public:
-    explicit TraceListing(ReportWriter& writer) : writer_(writer) {}
+    explicit TraceReporter(ReportWriter& writer) : writer_(writer) {}
     void on_iteration(const IterationTrace& trace) override { writer_.trace(trace); }
 
   private:
@@ -59,6 +59,6 @@ class TraceListing final : public IterationObserver {
 };
 
 // The calculation with its whole report appended to `text`.
-Result calculate_into(const Composition& gas, const ReportStamp& stamp, std::string& text);
+Result calculate_into(const Composition& composition, const ReportStamp& stamp, std::string& text);
 
-} // namespace tervol::listing
+} // namespace tervol::report

@@ -231,13 +231,13 @@ TEST(Uncertainty, SharesOfChangedAndInvalidStatusesAndProgress) {
 TEST(SampleStatistics, QuantilesInterpolateLikeNumpysDefault) {
     // numpy.quantile([1, 2, 3, 4, 10], [0.025, 0.975]) -> [1.1, 9.4]
     std::vector<float> values = {10.0f, 3.0f, 1.0f, 4.0f, 2.0f};
-    const auto statistics = tervol::detail::sample_statistics(values);
+    const auto statistics = tervol::detail::sort_and_summarise(values);
     EXPECT_FLOAT_EQ(statistics.p2_5, 1.1f);
     EXPECT_FLOAT_EQ(statistics.p97_5, 9.4f);
     EXPECT_FLOAT_EQ(statistics.mean, 4.0f);
     EXPECT_FLOAT_EQ(statistics.standard_deviation, std::sqrt(12.5f)); // divisor n - 1
     std::vector<float> single = {7.0f};
-    const auto one = tervol::detail::sample_statistics(single);
+    const auto one = tervol::detail::sort_and_summarise(single);
     EXPECT_EQ(one.p2_5, 7.0f);
     EXPECT_TRUE(std::isnan(one.standard_deviation));
 }

@@ -137,7 +137,7 @@ TEST(Report, CompositionLines) {
     };
     for (const Case& c : cases) {
         std::string text;
-        tervol::listing::ReportWriter(text).composition(c.composition);
+        tervol::report::ReportWriter(text).composition(c.composition);
         EXPECT_EQ(text, c.expected) << c.what;
     }
 }
@@ -155,7 +155,7 @@ TEST(Report, TraceLine) {
     trace.group_methane_number[4] = 0.04f;
     trace.group_methane_number[17] = 5.0f;
     std::string text;
-    tervol::listing::ReportWriter(text).trace(trace);
+    tervol::report::ReportWriter(text).trace(trace);
     const std::string expected = "  1000 79.7   .000 99.9 **** -9.9 ****   .0 **** **** **** **** "
                                  "**** **** **** **** **** **** **** ****  5.0\r\n";
     EXPECT_EQ(text, expected);
@@ -163,7 +163,7 @@ TEST(Report, TraceLine) {
 
     trace.iteration = 100000; // more digits than the field holds
     text.clear();
-    tervol::listing::ReportWriter(text).trace(trace);
+    tervol::report::ReportWriter(text).trace(trace);
     EXPECT_EQ(text.substr(0, 7), " ***** ");
 }
 
@@ -227,7 +227,7 @@ TEST(Report, AssessmentVerdicts) {
         Result r = two_group_result();
         c.change(r);
         std::string text;
-        tervol::listing::ReportWriter(text).assessment(r);
+        tervol::report::ReportWriter(text).assessment(r);
         EXPECT_EQ(text, c.verdict + groups) << c.what;
     }
 }
@@ -240,7 +240,7 @@ TEST(Report, GroupReport) {
     r.groups[2] = {14, 75.0f, 60.0f, {100.0f, 0.0f, 0.0f}, false};
     r.groups[3] = {17, 12.0f, 39.95f, {100.0f, 0.0f, 0.0f}, false};
     std::string text;
-    tervol::listing::ReportWriter(text).assessment(r);
+    tervol::report::ReportWriter(text).assessment(r);
     const std::string expected = crlf({"",
                                        " METHANZAHL = 40.00000 IN DER MIT    .050 PRZ",
                                        " BETEILIGTEN GEMISCHGRUPPE : A 9",
@@ -271,7 +271,7 @@ TEST(Report, InertCorrectionOutsideItsRange) {
     r.lambda1_methane_number = 180.11f;
     r.methane_number = 174.86f;
     std::string text;
-    tervol::listing::ReportWriter(text).inert_correction(r);
+    tervol::report::ReportWriter(text).inert_correction(r);
     EXPECT_EQ(text, crlf({" INERTGASFREIER ANTEIL = 20.000 PRZ < 40.0 PRZ",
                           " CO2-ANTEIL = 65.000 PRZ > 60.0 PRZ",
                           " N2-ANTEIL = 15.000 PRZ > 60.0 PRZ",
@@ -314,7 +314,7 @@ TEST(Report, PartsFollowTheCalculationsProgress) {
         r.calculated = c.calculated;
         r.optimised = c.optimised;
         std::string text;
-        tervol::listing::ReportWriter(text).conclusion(r);
+        tervol::report::ReportWriter(text).conclusion(r);
         EXPECT_EQ(text.find(" ERGEBNIS NACH ") != std::string::npos, c.assessment) << c.what;
         EXPECT_EQ(text.find("INERTGAS-GEMISCHGRUPPE: A20") != std::string::npos, c.inert)
             << c.what;

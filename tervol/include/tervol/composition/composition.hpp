@@ -24,23 +24,24 @@ std::string_view unit_name(Unit unit);
 
 // Sum of the seventeen figures in slot order, rounded to single precision
 // after every addition (the order matters) [%].
-float composition_total(const Composition& figures);
+float composition_total(const Composition& composition);
 
 // Each figure scaled by 100 / `total`, one rounding per figure: the dialog's
 // apportioning. `total` must be positive (normally composition_total).
-Composition apportion_to_100(const Composition& figures, float total);
+Composition apportion_to_100(const Composition& composition, float total);
 
-// The figures scaled to a total of 100. A total that is not positive (or not
-// finite) cannot be scaled: the figures come back unchanged, and the
-// calculation's sum check then rejects them.
-Composition normalized(const Composition& figures);
+// The composition scaled to a total of 100. A total that is not positive (or
+// not finite) cannot be scaled: the composition comes back unchanged, and the
+// calculation's sum check then rejects it.
+Composition normalized(const Composition& composition);
 
-// Volume percent from figures already apportioned to 100 in `unit`. Volume
-// figures pass unchanged, bit for bit. Mole figures are weighted with the
-// pure component's real-gas factor Z and the ideal molar volume 22.414
-// [l/mol], mass figures also divided by the molar mass [g/mol]; the weights
-// are then scaled to 100. This is exactly the dialog's conversion.
-Composition to_volume_percent(const Composition& figures, Unit unit);
+// Volume percent from a composition already apportioned to 100 in `unit`. A
+// composition in volume percent passes unchanged, bit for bit. Mole figures
+// are weighted with the pure component's real-gas factor Z and the ideal
+// molar volume 22.414 [l/mol], mass figures also divided by the molar mass
+// [g/mol]; the weights are then scaled to 100. This is exactly the dialog's
+// conversion.
+Composition to_volume_percent(const Composition& composition, Unit unit);
 
 // (100 - a)/100 * base + a/100 * admixture, slot by slot, for an admixture
 // of a = `admixture_percent` [% of the blend, 0 to 100]. Both gases are in

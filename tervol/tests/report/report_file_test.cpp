@@ -1,4 +1,4 @@
-#include "report/listing_file.hpp"
+#include "report/report_file.hpp"
 #include "test_support/environment.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using tervol::listing::listing_path;
+using tervol::report::report_path;
 
 void set_temp(const std::optional<std::string>& value) {
     if (value) {
@@ -28,7 +28,7 @@ std::string in(std::string directory) {
     return directory;
 }
 
-TEST(ListingPath, FromTemp) {
+TEST(ReportPath, FromTemp) {
     const std::string dir244(244, 'd'); // 244 + "/tervol.lst" = 255 characters
     struct Case {
         const char* what;
@@ -49,15 +49,15 @@ TEST(ListingPath, FromTemp) {
     };
     for (const Case& c : cases) {
         set_temp(c.temp);
-        EXPECT_EQ(listing_path(), c.expected) << c.what;
+        EXPECT_EQ(report_path(), c.expected) << c.what;
     }
     test_support::unset_environment("TEMP");
 }
 
-TEST(ListingFile, MissingDirectoryIsLeftOut) {
+TEST(ReportFile, MissingDirectoryIsLeftOut) {
     const auto dir = std::filesystem::temp_directory_path() / "tervol-no-such-directory";
     std::filesystem::remove_all(dir);
-    tervol::listing::ListingFile file((dir / "tervol.lst").string());
+    tervol::report::ReportFile file((dir / "tervol.lst").string());
     EXPECT_FALSE(file.is_open());
     file.write("ignored\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir));

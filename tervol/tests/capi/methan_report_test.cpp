@@ -33,10 +33,10 @@ Outcome methan(const tervol::Composition& composition) {
 }
 
 // A fresh directory for each test, named by TEMP while the test runs.
-class MethanListing : public ::testing::Test {
+class MethanReport : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tervol-listing-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "tervol-report-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         ::setenv("TEMP", dir_.c_str(), 1);
@@ -82,7 +82,7 @@ std::string expected_report(const tervol::Composition& composition, const std::s
     return out.str();
 }
 
-TEST_F(MethanListing, EveryCallLeavesItsReport) {
+TEST_F(MethanReport, EveryCallLeavesItsReport) {
     const tervol::Composition cases[] = {
         gas({{slot::CH4, 90.0f}, {slot::C2H6, 10.0f}}),
         gas({{slot::N2, 50.0f}, {slot::CO2, 50.0f}}),
@@ -98,7 +98,7 @@ TEST_F(MethanListing, EveryCallLeavesItsReport) {
     }
 }
 
-TEST_F(MethanListing, SecondCallReplacesTheFirstReport) {
+TEST_F(MethanReport, SecondCallReplacesTheFirstReport) {
     methan(gas({{slot::CH4, 90.0f}, {slot::C2H6, 10.0f}}));
     const auto rejected = gas({{slot::CH4, 50.0f}});
     methan(rejected);
@@ -106,7 +106,7 @@ TEST_F(MethanListing, SecondCallReplacesTheFirstReport) {
     EXPECT_EQ(report, expected_report(rejected, report));
 }
 
-TEST_F(MethanListing, MzveksLeavesTheReportToo) {
+TEST_F(MethanReport, MzveksLeavesTheReportToo) {
     double v[17] = {};
     v[TERVOL_SLOT_CH4] = 100.0;
     int32_t status = 99;
@@ -120,7 +120,7 @@ TEST_F(MethanListing, MzveksLeavesTheReportToo) {
     EXPECT_EQ(report, expected_report(gas({{slot::CH4, 100.0f}}), report));
 }
 
-TEST_F(MethanListing, TempIsCutAtItsFirstBlank) {
+TEST_F(MethanReport, TempIsCutAtItsFirstBlank) {
     ::setenv("TEMP", (dir_.string() + " and more").c_str(), 1);
     methan(gas({{slot::CH4, 100.0f}}));
     EXPECT_TRUE(fs::exists(report_path()));
@@ -136,7 +136,7 @@ std::set<fs::path> tree(const fs::path& dir) {
 
 // Whatever stops the report, the call returns what the calculation alone
 // does, and no file appears anywhere else.
-TEST_F(MethanListing, UnwritableReportLeavesTheResultAlone) {
+TEST_F(MethanReport, UnwritableReportLeavesTheResultAlone) {
     const std::string dir = dir_.string();
     const std::string long_dir = dir + "/" + std::string(244 - dir.size() - 1, 'x'); // 244 characters
     fs::create_directories(long_dir + "y");
@@ -176,7 +176,7 @@ TEST_F(MethanListing, UnwritableReportLeavesTheResultAlone) {
 // The report's directory is often writable by others: a link planted under
 // the report's name must never make the caller write into, cut or create the
 // file it points at. The report is left out and the result stays the same.
-TEST_F(MethanListing, LinkAtTheReportNameIsNeverWrittenThrough) {
+TEST_F(MethanReport, LinkAtTheReportNameIsNeverWrittenThrough) {
     const std::string victim_text = "someone else's file\n";
     struct Case {
         const char* what;

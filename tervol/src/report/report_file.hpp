@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace tervol::listing {
+namespace tervol::report {
 
 // The longest path the report may have; a longer one gets no report.
 inline constexpr std::size_t path_capacity = 255;
@@ -16,7 +16,7 @@ inline constexpr std::size_t path_capacity = 255;
 // separator and "tervol.lst"; the separator and the name alone when TEMP is
 // not set or starts with a blank. Empty when the whole path would be longer
 // than 255 characters: a cut path would name some other file.
-std::string listing_path();
+std::string report_path();
 
 // Date and time of the header from the local clock.
 ReportStamp stamp_now();
@@ -27,13 +27,13 @@ ReportStamp stamp_now();
 // be opened or written, or that is not safe to write (a link, a file with
 // other names, another user's file), is silently left out: the calculation
 // never depends on its report.
-class ListingFile {
+class ReportFile {
   public:
-    ListingFile() : ListingFile(listing_path()) {}
-    explicit ListingFile(const std::string& path);
-    ~ListingFile();
-    ListingFile(const ListingFile&) = delete;
-    ListingFile& operator=(const ListingFile&) = delete;
+    ReportFile() : ReportFile(report_path()) {}
+    explicit ReportFile(const std::string& path);
+    ~ReportFile();
+    ReportFile(const ReportFile&) = delete;
+    ReportFile& operator=(const ReportFile&) = delete;
 
     bool is_open() const { return descriptor_ >= 0; }
     // The whole report at once, from the file's beginning.
@@ -44,9 +44,9 @@ class ListingFile {
     bool written_ = false;
 };
 
-// The calculation of METHAN with its report in the file of listing_path(),
+// The calculation of METHAN with its report in the file of report_path(),
 // opened before anything else and closed on every path. `buffer` receives the
 // report's text; the entry keeps it so that its storage is reused.
-Result calculate_with_listing_file(const Composition& gas, std::string& buffer);
+Result calculate_with_report_file(const Composition& composition, std::string& buffer);
 
-} // namespace tervol::listing
+} // namespace tervol::report

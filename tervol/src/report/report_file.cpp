@@ -1,10 +1,10 @@
-#include "report/listing_file.hpp"
+#include "report/report_file.hpp"
 
 #include "kelvab/kelvab.h"
 #include "platform/report_file.hpp"
 #include "report/report_writer.hpp"
 
-namespace tervol::listing {
+namespace tervol::report {
 namespace {
 
 #if defined(_WIN32)
@@ -17,7 +17,7 @@ constexpr std::string_view file_name = "tervol.lst";
 
 } // namespace
 
-std::string listing_path() {
+std::string report_path() {
     char directory[path_capacity];
     kelvab::environment_lookup("TEMP", 4, directory, static_cast<int32_t>(path_capacity));
     const auto length = static_cast<std::size_t>(
@@ -41,13 +41,13 @@ ReportStamp stamp_now() {
 // new length, not emptied when opened: emptying a file that has data makes
 // some file systems (ext4) write it out at once, which costs far more than
 // the calculation.
-ListingFile::ListingFile(const std::string& path) {
+ReportFile::ReportFile(const std::string& path) {
     if (!path.empty()) {
         descriptor_ = open_report_file(path);
     }
 }
 
-ListingFile::~ListingFile() {
+ReportFile::~ReportFile() {
     if (descriptor_ >= 0) {
         if (!written_) {
             cut_report_file(descriptor_, 0);
@@ -56,7 +56,7 @@ ListingFile::~ListingFile() {
     }
 }
 
-void ListingFile::write(std::string_view text) {
+void ReportFile::write(std::string_view text) {
     if (descriptor_ < 0 || written_) {
         return;
     }
@@ -64,15 +64,15 @@ void ListingFile::write(std::string_view text) {
     cut_report_file(descriptor_, write_report_text(descriptor_, text));
 }
 
-Result calculate_with_listing_file(const Composition& gas, std::string& buffer) {
-    ListingFile file;
+Result calculate_with_report_file(const Composition& composition, std::string& buffer) {
+    ReportFile file;
     if (!file.is_open()) {
-        return calculate(gas); // the same result, without formatting a report nobody gets
+        return calculate(composition); // the same result, without formatting a report nobody gets
     }
     buffer.clear();
-    const Result result = calculate_into(gas, stamp_now(), buffer);
+    const Result result = calculate_into(composition, stamp_now(), buffer);
     file.write(buffer);
     return result;
 }
 
-} // namespace tervol::listing
+} // namespace tervol::report
