@@ -30,8 +30,7 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             repetitions = std::strtol(argv[i], &end, 10);
             if (end == argv[i] || *end != '\0' || repetitions < 1) {
-                std::fprintf(stderr, "tervol_calc_driver: '%s' is not a positive count\n",
-                             argv[i]);
+                std::fprintf(stderr, "tervol_calc_driver: '%s' is not a positive count\n", argv[i]);
                 return 2;
             }
         }

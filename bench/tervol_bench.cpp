@@ -27,9 +27,9 @@ namespace {
 using tervol_bench::Gas;
 
 void count_calculations(benchmark::State& state, std::size_t per_iteration) {
-    state.counters["calculations"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(per_iteration),
-        benchmark::Counter::kIsRate);
+    state.counters["calculations"] = benchmark::Counter(static_cast<double>(state.iterations()) *
+                                                            static_cast<double>(per_iteration),
+                                                        benchmark::Counter::kIsRate);
 }
 
 void calculate_all(benchmark::State& state, const std::vector<Gas>& gases) {
@@ -64,7 +64,8 @@ void calculate_with_report_all(benchmark::State& state, const std::vector<Gas>& 
     const tervol::ReportStamp stamp;
     for (auto _ : state) {
         for (const Gas& gas : gases) {
-            const tervol::Result result = tervol::calculate_with_report(gas.composition, out, stamp);
+            const tervol::Result result =
+                tervol::calculate_with_report(gas.composition, out, stamp);
             benchmark::DoNotOptimize(result.methane_number);
         }
     }

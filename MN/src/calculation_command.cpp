@@ -12,9 +12,8 @@ namespace mn {
 
 std::string result_text(float methane_number, int32_t calculation_status,
                         int32_t high_hydrocarbon_flag) {
-    const bool with_question_mark =
-        calculation_status == with_reservation ||
-        (high_hydrocarbon_flag == 1 && calculation_status != invalid);
+    const bool with_question_mark = calculation_status == with_reservation ||
+                                    (high_hydrocarbon_flag == 1 && calculation_status != invalid);
     if (!with_question_mark && calculation_status == invalid) {
         return "";
     }
@@ -40,9 +39,9 @@ void MainDialogHandlers::show_result() {
     if (state_.calculation_status == gas_content_missing || state_.calculation_status == stopped) {
         return;
     }
-    controls_.set_text(id::result_field, result_text(state_.methane_number,
-                                                     state_.calculation_status,
-                                                     state_.high_hydrocarbon_flag));
+    controls_.set_text(id::result_field,
+                       result_text(state_.methane_number, state_.calculation_status,
+                                   state_.high_hydrocarbon_flag));
     enable_result();
 }
 
@@ -96,8 +95,8 @@ void MainDialogHandlers::run_calculation_command() {
 
     state_.library_composition = convert_to_volume_percent(state_.entry_values, state_.unit_text);
     state_.total = 100.0f;
-    services_.methan(state_.library_composition.data(), &state_.status_code,
-                     &state_.methane_number, &state_.methane_number_inert_free);
+    services_.methan(state_.library_composition.data(), &state_.status_code, &state_.methane_number,
+                     &state_.methane_number_inert_free);
 
     state_.high_hydrocarbon_flag = 0;
     if (state_.status_code >= 10) {

@@ -35,17 +35,18 @@ void ComponentLabel::line_up(std::span<ComponentLabel* const> labels) {
     for (const ComponentLabel* label : labels) {
         if (label->parts_) {
             const QFontMetricsF metrics(label->font());
-            name_column = std::max(name_column, metrics.horizontalAdvance(label->parts_->formula +
-                                                                          label->parts_->first_leader));
+            name_column =
+                std::max(name_column, metrics.horizontalAdvance(label->parts_->formula +
+                                                                label->parts_->first_leader));
         }
     }
     qreal unit_column = 0;
     for (const ComponentLabel* label : labels) {
         if (label->parts_) {
             const QFontMetricsF metrics(label->font());
-            unit_column = std::max(unit_column,
-                                   name_column + metrics.horizontalAdvance(label->parts_->name +
-                                                                           label->parts_->second_leader));
+            unit_column = std::max(
+                unit_column, name_column + metrics.horizontalAdvance(label->parts_->name +
+                                                                     label->parts_->second_leader));
         }
     }
     for (ComponentLabel* label : labels) {

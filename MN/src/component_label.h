@@ -14,16 +14,16 @@ namespace mn {
 // text is kept as it is, dots included; only the spacing of the dots is
 // stretched. A text of another shape is drawn as a plain label.
 class ComponentLabel : public QLabel {
-public:
+  public:
     ComponentLabel(const QString& text, QWidget* parent);
 
     // Gives the labels the columns of the widest of them.
     static void line_up(std::span<ComponentLabel* const> labels);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     struct Parts {
         QString formula, first_leader, name, second_leader, unit_mark;
     };

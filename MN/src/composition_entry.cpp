@@ -47,8 +47,9 @@ void MainDialogHandlers::clear() {
 
 void MainDialogHandlers::redisplay_fields() {
     for (int slot = 1; slot <= component_count; ++slot) {
-        controls_.set_text(id::component_field(slot),
-                           redisplay_field(state_.entry_values[static_cast<std::size_t>(slot - 1)]));
+        controls_.set_text(
+            id::component_field(slot),
+            redisplay_field(state_.entry_values[static_cast<std::size_t>(slot - 1)]));
     }
     controls_.set_text(id::total_field, redisplay_field(state_.total));
 }

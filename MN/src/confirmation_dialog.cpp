@@ -93,6 +93,8 @@ int ConfirmationDialog::run() {
     return answer_;
 }
 
-void ConfirmationDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+void ConfirmationDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
 
 } // namespace mn

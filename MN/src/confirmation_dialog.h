@@ -13,14 +13,14 @@ namespace mn {
 
 // The icon and the question, drawn as the picture across the top.
 class QuestionPicture : public QWidget {
-public:
+  public:
     QuestionPicture(QStyle::StandardPixmap icon, const QString& question, QWidget* parent);
     const QString& question() const { return question_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QStyle::StandardPixmap icon_;
     QString question_;
 };
@@ -30,7 +30,7 @@ private:
 // one of them: Escape and the close box are ignored, as the dialog's handler
 // ignores every other command.
 class ConfirmationDialog : public QDialog {
-public:
+  public:
     ConfirmationDialog(const ConfirmationTemplate& layout, QWidget* owner);
 
     // 6 or 7 once a button ended the dialog, 0 before.
@@ -41,10 +41,10 @@ public:
 
     void reject() override {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     int answer_ = 0;
 };
 

@@ -13,7 +13,7 @@ namespace mn {
 QFont dialog_font();
 
 class DialogUnits {
-public:
+  public:
     explicit DialogUnits(const QFont& font);
 
     int x(int units) const;
@@ -23,7 +23,7 @@ public:
     int average_character_width() const { return base_width_; }
     int character_height() const { return base_height_; }
 
-private:
+  private:
     int base_width_;
     int base_height_;
 };

@@ -47,7 +47,9 @@ void FrameWindow::close_child_window() {
     }
 }
 
-QWidget* FrameWindow::client_area() const { return area_; }
+QWidget* FrameWindow::client_area() const {
+    return area_;
+}
 
 void FrameWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);

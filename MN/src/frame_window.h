@@ -10,7 +10,7 @@ class QMdiSubWindow;
 namespace mn {
 
 class FrameWindow : public QMainWindow {
-public:
+  public:
     // Frame-window settings: requested at left 375, top 0; no menu bar.
     // Width and height are left to the shell: the client area is made just
     // large enough to lie behind the dialog placed over it.
@@ -22,13 +22,13 @@ public:
     // The client area the main dialog is placed against.
     QWidget* client_area() const;
 
-protected:
+  protected:
     // Restoring the frame brings back the dialogs it owns: a window manager
     // that minimised one anyway hid it with the frame, and without a task
     // bar there would be no other way back to it.
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     QMdiArea* area_;
     QMdiSubWindow* child_ = nullptr;
 };

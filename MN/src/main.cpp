@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     services.start_help_worker = [&help](int32_t request_code) { help.start_worker(request_code); };
 
     const mn::DialogUnits units(mn::dialog_font());
-    mn::FrameWindow frame(QSize(units.x(mn::frame_client_size.width),
-                                units.y(mn::frame_client_size.height)));
+    mn::FrameWindow frame(
+        QSize(units.x(mn::frame_client_size.width), units.y(mn::frame_client_size.height)));
     frame.show();
     frame.open_child_window();
     // The program simply ends after Exit: no question from the frame.

@@ -23,7 +23,9 @@
 namespace mn {
 namespace {
 
-QString qt_text(const std::string& text) { return QString::fromStdString(text); }
+QString qt_text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // Read-only edit fields: the platform's field look, so that a disabled one
 // (the result field after an edit) shows the platform's disabled look and
@@ -106,7 +108,8 @@ void MainDialog::build_controls(const DialogUnits& units) {
             make_read_only(field);
             field->setFrame(false);
             // No panel either: the text stands on the dialog's ground.
-            field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+            field->setStyleSheet(
+                QStringLiteral("QLineEdit { background: transparent; border: none; }"));
             field->setTextMargins(0, 0, 0, 0);
             widget = field;
             break;
@@ -141,7 +144,8 @@ void MainDialog::build_controls(const DialogUnits& units) {
     }
     std::vector<ComponentLabel*> component_labels;
     for (int slot = 1; slot <= component_count; ++slot) {
-        component_labels.push_back(static_cast<ComponentLabel*>(control(id::component_label(slot))));
+        component_labels.push_back(
+            static_cast<ComponentLabel*>(control(id::component_label(slot))));
     }
     ComponentLabel::line_up(component_labels);
 }
@@ -154,7 +158,8 @@ void MainDialog::bind_handlers() {
         connect(static_cast<QLineEdit*>(control(field_id)), &QLineEdit::textEdited, this,
                 [this, field_id] { handlers_.component_text_changed(field_id); });
     }
-    for (int button_id : {id::clear_button, id::calculate_button, id::help_button, id::exit_button}) {
+    for (int button_id :
+         {id::clear_button, id::calculate_button, id::help_button, id::exit_button}) {
         connect(static_cast<QPushButton*>(control(button_id)), &QPushButton::clicked, this,
                 [this, button_id] {
                     show_chosen_unit(); // the unit named in "mn.lst" is the one shown
@@ -172,7 +177,8 @@ QWidget* MainDialog::control(int id) const {
 
 void MainDialog::place_relative_to(QWidget* client_area) {
     const DialogUnits units(font());
-    QPoint position = client_area->mapToGlobal(QPoint(units.x(main_dialog_x), units.y(main_dialog_y)));
+    QPoint position =
+        client_area->mapToGlobal(QPoint(units.x(main_dialog_x), units.y(main_dialog_y)));
     if (const QScreen* screen = client_area->screen()) {
         const QRect available = screen->availableGeometry();
         const QSize outer = frameGeometry().size();
@@ -251,11 +257,10 @@ bool MainDialog::eventFilter(QObject* watched, QEvent* event) {
     // The unit selector: typing into its edit part chooses nothing, so when
     // the typing ends (Enter, or the focus leaves) the chosen entry is shown
     // again.
-    const bool typing_ends =
-        event->type() == QEvent::FocusOut ||
-        (event->type() == QEvent::KeyPress &&
-         (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
+    const bool typing_ends = event->type() == QEvent::FocusOut ||
+                             (event->type() == QEvent::KeyPress &&
+                              (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
     if (typing_ends && watched == control(id::unit_selector)) {
         show_chosen_unit();
     }
@@ -263,11 +268,10 @@ bool MainDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int MainDialog::confirm(ConfirmationKind kind) {
-    const ConfirmationTemplate& layout = kind == ConfirmationKind::apportion
-                                             ? apportion_confirmation_template
-                                         : kind == ConfirmationKind::clear
-                                             ? clear_confirmation_template
-                                             : exit_confirmation_template;
+    const ConfirmationTemplate& layout =
+        kind == ConfirmationKind::apportion ? apportion_confirmation_template
+        : kind == ConfirmationKind::clear   ? clear_confirmation_template
+                                            : exit_confirmation_template;
     ConfirmationDialog dialog(layout, this);
     return dialog.run();
 }
@@ -281,9 +285,13 @@ int MainDialog::show_warning(const std::string& text, const std::string& title) 
     return id::ok;
 }
 
-void MainDialog::end_dialog(int return_value) { done(return_value); }
+void MainDialog::end_dialog(int return_value) {
+    done(return_value);
+}
 
-void MainDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+void MainDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
 
 void MainDialog::showEvent(QShowEvent* event) {
     // The window exists by now and is not yet on the screen. Created any

@@ -20,7 +20,7 @@ namespace mn {
 class DialogUnits;
 
 class MainDialog : public QDialog, public DialogControls {
-public:
+  public:
     MainDialog(FrontState& state, FrontServices services, QWidget* owner = nullptr);
 
     // The control with this identifier (its object name is the number).
@@ -45,13 +45,13 @@ public:
     // The main dialog ends only through Exit.
     void reject() override {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // Shows the chosen entry's text in the unit selector's edit part, in
     // place of any text typed there, which chooses nothing.
     void show_chosen_unit();

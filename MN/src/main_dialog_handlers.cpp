@@ -12,7 +12,9 @@
 
 namespace mn {
 
-std::string redisplay_field(float value) { return "  " + kelvab::real_field(value, 8, 3); }
+std::string redisplay_field(float value) {
+    return "  " + kelvab::real_field(value, 8, 3);
+}
 
 MainDialogHandlers::MainDialogHandlers(FrontState& state, DialogControls& controls,
                                        FrontServices services)

@@ -78,8 +78,7 @@ void BannerPicture::paintEvent(QPaintEvent*) {
     font.setBold(true);
     font.setPixelSize(qMax(8, height() * 3 / 5));
     // Shrink until the words fit with a margin.
-    while (font.pixelSize() > 8 &&
-           QFontMetricsF(font).horizontalAdvance(words_) > width() * 0.94) {
+    while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(words_) > width() * 0.94) {
         font.setPixelSize(font.pixelSize() - 1);
     }
     painter.setFont(font);
@@ -110,17 +109,15 @@ void LogoPicture::paintEvent(QPaintEvent* event) {
     paint_flame(painter, flame);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(90, 90, 100));
-    painter.drawRoundedRect(QRectF(inside.left() + 0.06 * w, inside.top() + 0.78 * h, 0.28 * w,
-                                   0.08 * h),
-                            2, 2);
+    painter.drawRoundedRect(
+        QRectF(inside.left() + 0.06 * w, inside.top() + 0.78 * h, 0.28 * w, 0.08 * h), 2, 2);
 
     // CH4 on the right: four hydrogens around a carbon.
     const QPointF carbon(inside.left() + 0.66 * w, inside.top() + 0.47 * h);
     const double r = 0.11 * h;
-    const QPointF hydrogens[4] = {carbon + QPointF(-0.17 * w, -0.24 * h),
-                                  carbon + QPointF(0.17 * w, -0.22 * h),
-                                  carbon + QPointF(-0.13 * w, 0.30 * h),
-                                  carbon + QPointF(0.20 * w, 0.26 * h)};
+    const QPointF hydrogens[4] = {
+        carbon + QPointF(-0.17 * w, -0.24 * h), carbon + QPointF(0.17 * w, -0.22 * h),
+        carbon + QPointF(-0.13 * w, 0.30 * h), carbon + QPointF(0.20 * w, 0.26 * h)};
     painter.setPen(QPen(QColor(80, 80, 80), qMax(1.5, h / 40.0)));
     for (const QPointF& hydrogen : hydrogens) {
         painter.drawLine(carbon, hydrogen);

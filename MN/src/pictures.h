@@ -10,22 +10,22 @@ namespace mn {
 
 // "Methane Number Calculation" in bold on a light grey ground.
 class BannerPicture : public QWidget {
-public:
+  public:
     explicit BannerPicture(const QString& words, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString words_;
 };
 
 // A gas flame beside a methane molecule, in a sunken frame.
 class LogoPicture : public QFrame {
-public:
+  public:
     explicit LogoPicture(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

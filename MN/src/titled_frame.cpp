@@ -18,8 +18,8 @@ void TitledFrame::paintEvent(QPaintEvent*) {
     const QRect title_area(metrics.averageCharWidth() + 2, 0,
                            metrics.horizontalAdvance(title()) + 2 * gap, metrics.height());
     painter.fillRect(title_area, palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(title_area, Qt::AlignCenter | Qt::TextShowMnemonic, title());
 }
 

@@ -8,10 +8,10 @@ namespace mn {
 // A group box with an etched frame whose title sits on the frame's top line,
 // in a gap of the line, as native dialogs draw it.
 class TitledFrame : public QGroupBox {
-public:
+  public:
     TitledFrame(const QString& title, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

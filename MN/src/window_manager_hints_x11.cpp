@@ -18,15 +18,14 @@
 namespace mn {
 namespace {
 
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
 xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
     const ReplyPointer<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()),
-                                              name.data()),
-                              nullptr),
+        xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
+            nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -35,9 +34,8 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
 std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
                      xcb_atom_t type) {
     const ReplyPointer<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, name, type, 0, 256),
-                               nullptr),
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, name, type, 0, 256), nullptr),
         &std::free);
     if (!reply) {
         return {};
@@ -53,9 +51,8 @@ std::string window_manager_name(xcb_connection_t* connection, xcb_window_t windo
     if (!tree) {
         return {};
     }
-    const std::string check = property(connection, tree->root,
-                                       atom(connection, "_NET_SUPPORTING_WM_CHECK"),
-                                       XCB_ATOM_WINDOW);
+    const std::string check = property(
+        connection, tree->root, atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
     if (check.size() != sizeof(xcb_window_t)) {
         return {}; // no window manager, or one that does not announce itself
     }

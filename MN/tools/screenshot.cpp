@@ -77,8 +77,8 @@ bool save_off_screen_pictures(const QDir& output, const mn::FrontServices& servi
 bool save_desktop_picture(const QString& file, const mn::FrontServices& services) {
     mn::FrontState state;
     const mn::DialogUnits units(mn::dialog_font());
-    mn::FrameWindow frame(QSize(units.x(mn::frame_client_size.width),
-                                units.y(mn::frame_client_size.height)));
+    mn::FrameWindow frame(
+        QSize(units.x(mn::frame_client_size.width), units.y(mn::frame_client_size.height)));
     frame.show();
     frame.open_child_window();
     mn::MainDialog dialog(state, services, &frame);
@@ -89,8 +89,10 @@ bool save_desktop_picture(const QString& file, const mn::FrontServices& services
     }
     calculate_example(dialog);
     QTest::qWait(500); // let the window manager draw its frames
-    const QRect windows = frame.frameGeometry().united(dialog.frameGeometry()).adjusted(-12, -12, 12, 12);
-    return dialog.screen()->grabWindow(0, windows.x(), windows.y(), windows.width(), windows.height())
+    const QRect windows =
+        frame.frameGeometry().united(dialog.frameGeometry()).adjusted(-12, -12, 12, 12);
+    return dialog.screen()
+        ->grabWindow(0, windows.x(), windows.y(), windows.width(), windows.height())
         .save(file);
 }
 

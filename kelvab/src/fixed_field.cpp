@@ -27,7 +27,7 @@ void right_align(char* out, std::string_view text, int width) {
     std::memcpy(out + (width - length), text.data(), text.size());
 }
 
-constexpr double powers[max_decimals + 1] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5, 1e6,
+constexpr double powers[max_decimals + 1] = {1e0, 1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
                                              1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
 // Below this a float times a power of ten up to 10^12 is an exact integer
 // plus fraction in double.
@@ -111,7 +111,8 @@ void format_real(char* out, float value, int width, int decimals) {
         if (negative) {
             text[--start] = '-';
         }
-        right_align(out, std::string_view(text + start, sizeof text - static_cast<std::size_t>(start)),
+        right_align(out,
+                    std::string_view(text + start, sizeof text - static_cast<std::size_t>(start)),
                     width);
         return;
     }

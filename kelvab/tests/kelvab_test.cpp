@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string text(const char* buffer, std::size_t length) { return std::string(buffer, length); }
+std::string text(const char* buffer, std::size_t length) {
+    return std::string(buffer, length);
+}
 
 TEST(EnvironmentLookup, UnsetVariableGivesBlankBufferAndZero) {
     test_support::unset_environment("KELVAB_TEST_UNSET");
@@ -40,11 +42,11 @@ TEST(LeadingPartLength, Table) {
         int32_t expected;
     };
     const Case cases[] = {
-        {"C:\\TEMP     ", 12, 7},   // first word of a blank-padded path
-        {"            ", 12, 0},    // all blanks
-        {"C:\\MY DIR   ", 12, 5},   // cut at the blank inside the value
+        {"C:\\TEMP     ", 12, 7},          // first word of a blank-padded path
+        {"            ", 12, 0},           // all blanks
+        {"C:\\MY DIR   ", 12, 5},          // cut at the blank inside the value
         {std::string(255, 'p'), 255, 255}, // no blank within the limit
-        {"abc def", 2, 2},          // limit reached before the blank
+        {"abc def", 2, 2},                 // limit reached before the blank
         {"abc", 0, 0},
         {"abc", -3, 0},
     };

@@ -58,7 +58,7 @@ class CsvReader {
     bool parse_line(std::string_view line);
     bool next_line(std::string_view& line);
     std::size_t line_length(std::size_t from) const; // 0: no whole line in the buffer
-    bool line_buffered() const; // a whole line is in the buffer
+    bool line_buffered() const;                      // a whole line is in the buffer
     bool next_row(RowBatch& batch);
     void fill_buffer();
 

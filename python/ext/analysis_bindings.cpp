@@ -77,9 +77,8 @@ void add_analysis_functions(py::module_& module) {
     module.def("sensitivity", &sensitivity_py, py::arg("figures").noconvert(), py::arg("unit"),
                py::arg("step_percent"), "Sensitivities of one gas, as a dict.");
     module.def("uncertainty", &uncertainty_py, py::arg("figures").noconvert(),
-               py::arg("standard_uncertainties").noconvert(), py::arg("unit"),
-               py::arg("samples"), py::arg("seed"), py::arg("jobs"),
-               "Monte Carlo spread of one gas, as a dict.");
+               py::arg("standard_uncertainties").noconvert(), py::arg("unit"), py::arg("samples"),
+               py::arg("seed"), py::arg("jobs"), "Monte Carlo spread of one gas, as a dict.");
 }
 
 } // namespace tervol_python

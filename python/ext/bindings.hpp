@@ -32,9 +32,9 @@ tervol::Composition prepared(const FloatArray& figures, const std::string& unit,
 // the composition that was calculated.
 py::dict result_dict(const tervol::Composition& composition, const tervol::Result& result);
 
-void add_gas_functions(py::module_& module);   // calculate_rows, calculate, report
-void add_blend_functions(py::module_& module); // sweep, blend_limit, biogas
+void add_gas_functions(py::module_& module);      // calculate_rows, calculate, report
+void add_blend_functions(py::module_& module);    // sweep, blend_limit, biogas
 void add_analysis_functions(py::module_& module); // sensitivity, uncertainty
-void add_names(py::module_& module);           // components, columns, status texts
+void add_names(py::module_& module);              // components, columns, status texts
 
 } // namespace tervol_python

@@ -21,8 +21,7 @@ std::vector<std::string> remarks_of(std::int32_t status) {
     return remarks;
 }
 
-template <typename Names>
-py::tuple names_tuple(const Names& names) {
+template <typename Names> py::tuple names_tuple(const Names& names) {
     py::list list;
     for (std::string_view name : names) {
         list.append(py::str(name.data(), name.size()));
@@ -34,9 +33,8 @@ py::tuple names_tuple(const Names& names) {
 
 void add_names(py::module_& module) {
     module.def(
-        "component_index",
-        [](const std::string& name) { return tervol::component_index(name); }, py::arg("name"),
-        "Slot index (0 to 16) of a component name, or None.");
+        "component_index", [](const std::string& name) { return tervol::component_index(name); },
+        py::arg("name"), "Slot index (0 to 16) of a component name, or None.");
     module.def("valid_component_names", &tervol::valid_component_names);
     module.def(
         "short_warning",

@@ -16,7 +16,7 @@ enum class ConfirmationKind : int {
 };
 
 class DialogControls {
-public:
+  public:
     virtual ~DialogControls() = default;
 
     // Text of a control; for the unit selector the text of its edit part.

@@ -29,12 +29,12 @@ std::string report_whole_gas_line(float methane_number);
 // ended with a carriage return and a line feed, bytes as given. When it
 // cannot be opened its lines go nowhere (the calculation goes on).
 class FrontReport {
-public:
+  public:
     explicit FrontReport(const std::string& path);
     void write_line(const std::string& line = {});
     bool is_open() const { return file_.is_open(); }
 
-private:
+  private:
     std::ofstream file_;
 };
 

@@ -9,8 +9,8 @@
 namespace mn {
 
 // Signatures of the library entries of tervol/tervol.h.
-using MethanEntry = void (*)(const float composition[17], int32_t* status,
-                             float* methane_number, float* methane_number_inert_free);
+using MethanEntry = void (*)(const float composition[17], int32_t* status, float* methane_number,
+                             float* methane_number_inert_free);
 using DllverEntry = void (*)(int32_t* major, int32_t* minor, int32_t* patch);
 
 // Writes "dd.mm.yy" into date[0..7] and "hh:mm:ss" into time[0..7].

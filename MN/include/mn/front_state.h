@@ -29,16 +29,16 @@ enum CalculationStatus : int32_t {
 };
 
 struct FrontState {
-    Composition entry_values{};       // figures of the component fields, in the chosen unit
-    float total = 0.0f;               // sum of the entry values [%]
+    Composition entry_values{}; // figures of the component fields, in the chosen unit
+    float total = 0.0f;         // sum of the entry values [%]
     std::string unit_text = volume_percent;
-    Composition library_composition{}; // volume percent handed to METHAN
-    int32_t status_code = 0;          // METHAN's argument 2
-    float methane_number = 0.0f;      // METHAN's argument 3
+    Composition library_composition{};      // volume percent handed to METHAN
+    int32_t status_code = 0;                // METHAN's argument 2
+    float methane_number = 0.0f;            // METHAN's argument 3
     float methane_number_inert_free = 0.0f; // METHAN's argument 4
     int32_t calculation_status = calculated;
     int32_t high_hydrocarbon_flag = 0; // "C>C4 flag": 1 when 10 was added to the status code
-    int32_t confirmation_answer = 0;  // 6 Yes, 7 No, or a warning box's return value
+    int32_t confirmation_answer = 0;   // 6 Yes, 7 No, or a warning box's return value
 };
 
 // A text cut or blank-padded to the 10 characters of the unit text.

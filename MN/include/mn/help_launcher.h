@@ -30,11 +30,11 @@ bool run_command_interpreter(const std::vector<std::string>& arguments);
 // request code 1, runs the command line through the interpreter; the caller
 // never waits for it and a thread that cannot be started is ignored.
 class HelpLauncher {
-public:
+  public:
     explicit HelpLauncher(std::string command_line) : command_line_(std::move(command_line)) {}
     void start_worker(int32_t request_code) const;
 
-private:
+  private:
     std::string command_line_;
 };
 

@@ -15,7 +15,8 @@ namespace mn {
 inline const std::string gas_content_missing_text = "Gas content missing !";
 inline const std::string total_out_of_range_text =
     " The Total is < 95% or > 105%;\r correct the input please !";
-inline const std::string high_hydrocarbon_text = " MN not confident,\r due to high content of C>C4 !";
+inline const std::string high_hydrocarbon_text =
+    " MN not confident,\r due to high content of C>C4 !";
 inline const std::string wrong_mixture_text = "Wrong mixture specification !";
 inline const std::string delta_mn_text = "MN not confident due to delta MN >5 !";
 inline const std::string mn_invalid_text = "MN invalid !";
@@ -36,7 +37,7 @@ std::string result_text(float methane_number, int32_t calculation_status,
 std::string redisplay_field(float value);
 
 class MainDialogHandlers {
-public:
+  public:
     MainDialogHandlers(FrontState& state, DialogControls& controls, FrontServices services);
 
     // Set up main dialog without the binding, which is the
@@ -68,7 +69,7 @@ public:
 
     const FrontState& state() const { return state_; }
 
-private:
+  private:
     void show_result();
 
     FrontState& state_;

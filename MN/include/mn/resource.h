@@ -51,9 +51,15 @@ inline constexpr int exit_return_value = 4;
 // Process exit status of `frontend` (the platform reports 999 mod 256 = 231).
 inline constexpr int process_exit_status = 999;
 
-inline constexpr int component_field(int slot) { return 1002 + slot; }
-inline constexpr int component_label(int slot) { return 1021 + slot; }
-inline constexpr int slot_of_field(int control) { return control - 1002; }
+inline constexpr int component_field(int slot) {
+    return 1002 + slot;
+}
+inline constexpr int component_label(int slot) {
+    return 1021 + slot;
+}
+inline constexpr int slot_of_field(int control) {
+    return control - 1002;
+}
 inline constexpr bool is_component_field(int control) {
     return control >= first_component_field && control <= last_component_field;
 }

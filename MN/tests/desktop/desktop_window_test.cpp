@@ -22,8 +22,9 @@ const QString main_dialog_title = QStringLiteral("Methane Number Calculation");
 
 // A child process that is ended when the test ends, however it ends.
 class Child {
-public:
-    Child(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
+  public:
+    Child(const QString& program, const QStringList& arguments,
+          const QProcessEnvironment& environment) {
         process_.setProgram(program);
         process_.setArguments(arguments);
         process_.setProcessEnvironment(environment);
@@ -43,7 +44,7 @@ public:
     }
     QProcess& process() { return process_; }
 
-private:
+  private:
     QProcess process_;
 };
 
@@ -64,7 +65,7 @@ std::optional<T> wait_for(const std::function<std::optional<T>()>& probe,
 }
 
 class DesktopWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* tool : {"Xvfb", "openbox", "xprop", "xwininfo"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
@@ -73,12 +74,13 @@ protected:
         }
         ASSERT_TRUE(scratch_.isValid());
         // Xvfb picks a free display and writes its number to standard output.
-        screen_ = std::make_unique<Child>(
-            QStringLiteral("Xvfb"),
-            QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-            QProcessEnvironment::systemEnvironment());
+        screen_ =
+            std::make_unique<Child>(QStringLiteral("Xvfb"),
+                                    QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1280x1024x24"),
+                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                                    QProcessEnvironment::systemEnvironment());
         QProcess& xvfb = screen_->process();
         ASSERT_TRUE(xvfb.waitForStarted(10000)) << "Xvfb: " << xvfb.errorString().toStdString();
         while (!xvfb.canReadLine() && xvfb.waitForReadyRead(20000)) {
@@ -122,7 +124,9 @@ protected:
         const QString info = QString::fromLatin1(process.readAllStandardOutput());
         const QString label = QStringLiteral("Absolute upper-left Y:");
         const qsizetype at = info.indexOf(label);
-        return at < 0 ? -1 : info.mid(at + label.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+        return at < 0
+                   ? -1
+                   : info.mid(at + label.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
     }
 
     // Starts `frontend` and returns the X window id of its main dialog.
@@ -137,7 +141,8 @@ protected:
             return std::nullopt;
         }
         return wait_for<QString>([this]() -> std::optional<QString> {
-            const QString clients = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+            const QString clients =
+                xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
             const qsizetype list = clients.indexOf(QLatin1Char('#'));
             if (list < 0) {
                 return std::nullopt;
@@ -165,10 +170,10 @@ TEST_F(DesktopWindowTest, MainDialogCanBeNeitherMinimisedNorMaximised) {
     ASSERT_TRUE(dialog) << "no window titled \"Methane Number Calculation\" appeared";
     // Once openbox manages the dialog it lists what the user may do with it.
     const std::optional<QString> actions = wait_for<QString>([&]() -> std::optional<QString> {
-        const QString value = xprop({QStringLiteral("-id"), *dialog,
-                                     QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+        const QString value =
+            xprop({QStringLiteral("-id"), *dialog, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
         return value.contains(QStringLiteral("_NET_WM_ACTION_MOVE")) ? std::optional(value)
-                                                                      : std::nullopt;
+                                                                     : std::nullopt;
     });
     ASSERT_TRUE(actions) << "openbox lists no actions for the dialog";
     for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
@@ -177,10 +182,10 @@ TEST_F(DesktopWindowTest, MainDialogCanBeNeitherMinimisedNorMaximised) {
             << action << " in " << actions->toStdString();
     }
     // It has a title bar, and the title bar is on the screen.
-    const QStringList extents = xprop({QStringLiteral("-id"), *dialog,
-                                       QStringLiteral("_NET_FRAME_EXTENTS")})
-                                    .section(QLatin1Char('='), 1)
-                                    .split(QLatin1Char(','));
+    const QStringList extents =
+        xprop({QStringLiteral("-id"), *dialog, QStringLiteral("_NET_FRAME_EXTENTS")})
+            .section(QLatin1Char('='), 1)
+            .split(QLatin1Char(','));
     ASSERT_EQ(extents.size(), 4) << "no frame extents";
     const int title_bar = extents[2].trimmed().toInt(); // left, right, top, bottom
     EXPECT_GT(title_bar, 5);
@@ -188,7 +193,8 @@ TEST_F(DesktopWindowTest, MainDialogCanBeNeitherMinimisedNorMaximised) {
 
     // The dialog is the window that takes the keyboard.
     const auto active = wait_for<bool>([&]() -> std::optional<bool> {
-        const QString value = xprop({QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+        const QString value =
+            xprop({QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
         return value.trimmed().endsWith(*dialog) ? std::optional(true) : std::nullopt;
     });
     EXPECT_TRUE(active) << "the main dialog is not the active window";

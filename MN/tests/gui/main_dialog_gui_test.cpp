@@ -4,10 +4,10 @@
 #include "dialog_units.h"
 #include "frame_window.h"
 #include "main_dialog.h"
-#include "modal_answerer.h"
 #include "mn/dialog_template.h"
 #include "mn/help_launcher.h"
 #include "mn/resource.h"
+#include "modal_answerer.h"
 
 #include "tervol/tervol.h"
 
@@ -56,7 +56,7 @@ QByteArray file_bytes(const QString& path) {
 class MainDialogGuiTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     QLineEdit* field(int control) { return static_cast<QLineEdit*>(dialog->control(control)); }
     QLineEdit* component(int slot) { return field(id::component_field(slot + 1)); }
     QComboBox* selector() { return static_cast<QComboBox*>(dialog->control(id::unit_selector)); }
@@ -88,7 +88,7 @@ private:
     std::unique_ptr<mn::MainDialog> dialog;
     mn::testing::ModalAnswerer* answerer = nullptr;
 
-private slots:
+  private slots:
     void initTestCase() {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         answerer = new mn::testing::ModalAnswerer(this);
@@ -138,7 +138,8 @@ private slots:
                          qPrintable(text));
             } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
                 QCOMPARE(button->text(), text);
-                QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(text) + 8 <= button->width(),
+                QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(text) + 8 <=
+                             button->width(),
                          qPrintable(text));
             } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
                 QCOMPARE(group->title(), text);
@@ -228,16 +229,16 @@ private slots:
             mn::ConfirmationDialog confirmation(*layout, dialog.get());
             const mn::DialogUnits units(confirmation.font());
             QCOMPARE(confirmation.windowTitle(), QStringLiteral("MN-calculation"));
-            QCOMPARE(confirmation.size(), QSize(units.x(layout->size.width),
-                                                units.y(layout->size.height)));
+            QCOMPARE(confirmation.size(),
+                     QSize(units.x(layout->size.width), units.y(layout->size.height)));
             auto* yes = confirmation.findChild<QPushButton*>(QStringLiteral("6"));
             auto* no = confirmation.findChild<QPushButton*>(QStringLiteral("7"));
             QVERIFY(yes != nullptr && no != nullptr);
             QVERIFY(yes->isDefault());
             QCOMPARE(yes->geometry(), units.rect(layout->yes_x, layout->yes_y, layout->yes_width,
                                                  layout->yes_height));
-            QCOMPARE(no->geometry(), units.rect(layout->no_x, layout->no_y, layout->no_width,
-                                                layout->no_height));
+            QCOMPARE(no->geometry(),
+                     units.rect(layout->no_x, layout->no_y, layout->no_width, layout->no_height));
             QCOMPARE(confirmation.pos(),
                      dialog->mapToGlobal(QPoint(units.x(layout->x), units.y(layout->y))));
             // Ends only through Yes or No.
@@ -349,7 +350,8 @@ private slots:
         QCOMPARE(state.entry_values[TERVOL_SLOT_CH4], 90.0f);
 
         answerer->expect({QStringLiteral("120"),
-                          QStringLiteral("Do you really want to clear your whole input?"), id::yes});
+                          QStringLiteral("Do you really want to clear your whole input?"),
+                          id::yes});
         click(id::clear_button);
         QCOMPARE(component(TERVOL_SLOT_CH4)->text(), QStringLiteral("      .000"));
         QCOMPARE(field(id::total_field)->text(), QStringLiteral("      .000"));
@@ -400,8 +402,9 @@ private slots:
 
     void outOfRangeWarning() {
         type(TERVOL_SLOT_CH4, QStringLiteral("94.99"));
-        answerer->expect({QStringLiteral("warning"),
-                          QStringLiteral(" The Total is < 95% or > 105%;\n correct the input please !")});
+        answerer->expect(
+            {QStringLiteral("warning"),
+             QStringLiteral(" The Total is < 95% or > 105%;\n correct the input please !")});
         click(id::calculate_button);
         QVERIFY(!field(id::result_field)->isEnabled());
     }
@@ -411,8 +414,8 @@ private slots:
         type(TERVOL_SLOT_CH4, QStringLiteral("100"));
         answerer->expect({QStringLiteral("warning"),
                           QStringLiteral(" MN not confident,\n due to high content of C>C4 !")});
-        answerer->expect({QStringLiteral("warning"),
-                          QStringLiteral("MN not confident due to delta MN >5 !")});
+        answerer->expect(
+            {QStringLiteral("warning"), QStringLiteral("MN not confident due to delta MN >5 !")});
         click(id::calculate_button);
         QCOMPARE(field(id::result_field)->text(), QStringLiteral("    78 ?"));
         QVERIFY(field(id::result_field)->isEnabled());
@@ -428,7 +431,8 @@ private slots:
 
         fake_status = -1;
         type(TERVOL_SLOT_CH4, QStringLiteral("100"));
-        answerer->expect({QStringLiteral("warning"), QStringLiteral("Wrong mixture specification !")});
+        answerer->expect(
+            {QStringLiteral("warning"), QStringLiteral("Wrong mixture specification !")});
         click(id::calculate_button);
         QVERIFY(!field(id::result_field)->isEnabled());
     }

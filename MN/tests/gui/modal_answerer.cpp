@@ -13,8 +13,8 @@ namespace mn::testing {
 namespace {
 
 QString question_of(const QWidget* confirmation) {
-    const auto* picture =
-        dynamic_cast<QuestionPicture*>(confirmation->findChild<QWidget*>(QStringLiteral("question")));
+    const auto* picture = dynamic_cast<QuestionPicture*>(
+        confirmation->findChild<QWidget*>(QStringLiteral("question")));
     return picture != nullptr ? picture->question() : QString();
 }
 

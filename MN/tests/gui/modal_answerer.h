@@ -21,7 +21,7 @@ struct ExpectedBox {
 };
 
 class ModalAnswerer : public QObject {
-public:
+  public:
     explicit ModalAnswerer(QObject* parent = nullptr);
 
     void expect(const ExpectedBox& box) { expected_.push_back(box); }
@@ -30,7 +30,7 @@ public:
     // Forget expectations and failures; restart the watchdog.
     void reset(int watchdog_milliseconds = 20000);
 
-private:
+  private:
     void poll();
     void dismiss(QWidget* box, const QString& why);
 

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class HelpLauncherTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         directory = mn::testing::fresh_test_directory("mn_help_");
         if (const char* comspec = std::getenv("COMSPEC")) {
@@ -35,9 +35,9 @@ protected:
     fs::path recording_interpreter() {
         const fs::path script = directory / "interpreter";
         // One write per call, so that concurrent workers do not interleave.
-        std::ofstream(script) << "#!/bin/sh\nline=''\nfor a in \"$@\"; do line=\"$line[$a]\"; done\n"
-                              << "printf '%s\\n' \"$line\" >> '" << (directory / "calls").string()
-                              << "'\n";
+        std::ofstream(script)
+            << "#!/bin/sh\nline=''\nfor a in \"$@\"; do line=\"$line[$a]\"; done\n"
+            << "printf '%s\\n' \"$line\" >> '" << (directory / "calls").string() << "'\n";
         fs::permissions(script, fs::perms::owner_all);
         return script;
     }

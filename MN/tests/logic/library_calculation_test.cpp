@@ -24,7 +24,7 @@ using mn::testing::fixed_date_time;
 namespace id = mn::id;
 
 class LibraryCalculationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         directory = mn::testing::fresh_test_directory("mn_library_");
         setenv("TEMP", directory.c_str(), 1);

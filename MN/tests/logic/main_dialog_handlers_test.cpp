@@ -20,9 +20,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using mn::testing::FakeDialogControls;
 using mn::testing::file_bytes;
 using mn::testing::fixed_date_time;
-using mn::testing::FakeDialogControls;
 namespace id = mn::id;
 
 // What the fake library answers, and what it was given.
@@ -51,7 +51,7 @@ void fake_dllver(int32_t* major, int32_t* minor, int32_t* patch) {
 }
 
 class MainDialogHandlersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fake_library = FakeLibrary{};
         directory = mn::testing::fresh_test_directory("mn_handlers_");
@@ -277,8 +277,8 @@ TEST_F(MainDialogHandlersTest, ApportionsInDoubleAndStoresSinglePrecision) {
     handlers->button_clicked(id::calculate_button);
     const float total = 60.0f + 39.9f;
     EXPECT_EQ(entry(ch4), static_cast<float>(60.0 / static_cast<double>(total) * 100.0));
-    EXPECT_EQ(entry(c2h6), static_cast<float>(static_cast<double>(39.9f) /
-                                              static_cast<double>(total) * 100.0));
+    EXPECT_EQ(entry(c2h6),
+              static_cast<float>(static_cast<double>(39.9f) / static_cast<double>(total) * 100.0));
 }
 
 TEST_F(MainDialogHandlersTest, SecondCalculateRepeatsWithoutQuestion) {
@@ -302,15 +302,16 @@ struct StatusCase {
 };
 
 TEST_F(MainDialogHandlersTest, StatusCodesBecomeMessagesAndResults) {
-    const std::string c_c4 = "warning  MN not confident,\r due to high content of C>C4 ! | MN-calculation";
+    const std::string c_c4 =
+        "warning  MN not confident,\r due to high content of C>C4 ! | MN-calculation";
     const std::string delta = "warning MN not confident due to delta MN >5 ! | MN-calculation";
     const std::string invalid = "warning MN invalid ! | MN-calculation";
     const std::string wrong = "warning Wrong mixture specification ! | MN-calculation";
     const StatusCase cases[] = {
-        {0, {}, 0, "    78", 0},        {1, {}, 0, "    78", 1},
-        {2, {}, 0, "    78", 2},        {3, {delta}, 3, "    78 ?", 3},
-        {4, {invalid}, 4, "", 4},       {10, {c_c4}, 0, "    78 ?", 0},
-        {12, {c_c4}, 0, "    78 ?", 2}, {13, {c_c4, delta}, 3, "    78 ?", 3},
+        {0, {}, 0, "    78", 0},         {1, {}, 0, "    78", 1},
+        {2, {}, 0, "    78", 2},         {3, {delta}, 3, "    78 ?", 3},
+        {4, {invalid}, 4, "", 4},        {10, {c_c4}, 0, "    78 ?", 0},
+        {12, {c_c4}, 0, "    78 ?", 2},  {13, {c_c4, delta}, 3, "    78 ?", 3},
         {14, {c_c4, invalid}, 4, "", 4}, {-1, {wrong}, 2, nullptr, -1},
         {7, {}, 0, "    78", 7}, // any other value: no message
     };
@@ -470,7 +471,7 @@ TEST_F(MainDialogHandlersTest, ExitAnsweredYesEndsTheDialogWithFour) {
 TEST_F(MainDialogHandlersTest, ConfirmationAnswerIsNotClearedBeforehand) {
     state.confirmation_answer = id::no;
     handlers->button_clicked(id::exit_button); // no scripted answer: ended without a button
-    EXPECT_EQ(controls.end_value, -1);        // the old 7 still counts as No
+    EXPECT_EQ(controls.end_value, -1);         // the old 7 still counts as No
 }
 
 } // namespace

@@ -14,26 +14,26 @@ TEST(NumberReader, ReadableTexts) {
         float expected;
     };
     const Case cases[] = {
-        {"21", 21.0f},             // without a point: an integer value
+        {"21", 21.0f}, // without a point: an integer value
         {"90", 90.0f},
-        {"1 2", 12.0f},            // blanks ignored wherever they stand
-        {" \t 1\t2 . 5 ", 12.5f},  // tabs too
-        {"", 0.0f},                // an emptied field reads as 0
+        {"1 2", 12.0f},           // blanks ignored wherever they stand
+        {" \t 1\t2 . 5 ", 12.5f}, // tabs too
+        {"", 0.0f},               // an emptied field reads as 0
         {"      ", 0.0f},
-        {"-5", -5.0f},             // negative figures are accepted
+        {"-5", -5.0f}, // negative figures are accepted
         {"+7.25", 7.25f},
-        {"1.5E1", 15.0f},          // exponent letter E ...
+        {"1.5E1", 15.0f}, // exponent letter E ...
         {"1.5e1", 15.0f},
-        {"1.5D1", 15.0f},          // ... or D, in either case
+        {"1.5D1", 15.0f}, // ... or D, in either case
         {"1.5d+1", 15.0f},
         {"150d-1", 15.0f},
         {"  2 5 E - 1", 2.5f},
         {".5", 0.5f},
         {"5.", 5.0f},
         {"-.125", -0.125f},
-        {"0.1", 0.1f},             // rounded to single precision once
+        {"0.1", 0.1f}, // rounded to single precision once
         {"00012", 12.0f},
-        {"1E-60", 0.0f},           // below single precision: zero
+        {"1E-60", 0.0f}, // below single precision: zero
         {"3.4E38", 3.4e38f},
     };
     for (const Case& c : cases) {

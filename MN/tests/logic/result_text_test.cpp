@@ -34,19 +34,19 @@ TEST(ResultText, Layouts) {
         const char* expected;
     };
     const Case cases[] = {
-        {79.6164f, 0, 0, "    80"},  // published example, 90 % CH4 / 10 % C2H6
-        {78.5f, 0, 0, "    79"},     // rounding half up
+        {79.6164f, 0, 0, "    80"}, // published example, 90 % CH4 / 10 % C2H6
+        {78.5f, 0, 0, "    79"},    // rounding half up
         {78.49f, 0, 0, "    78"},
         {0.0f, 0, 0, "     0"},
-        {78.0f, 3, 0, "    78 ?"},   // with reservation
-        {78.0f, 0, 1, "    78 ?"},   // C>C4 flag
+        {78.0f, 3, 0, "    78 ?"}, // with reservation
+        {78.0f, 0, 1, "    78 ?"}, // C>C4 flag
         {78.0f, 3, 1, "    78 ?"},
-        {78.0f, 4, 0, ""},           // invalid: blanks
+        {78.0f, 4, 0, ""}, // invalid: blanks
         {78.0f, 4, 1, ""},
         {-0.5f, 0, 0, "     0"},
-        {-3.7f, 0, 0, "    -3"},     // truncated toward zero
+        {-3.7f, 0, 0, "    -3"},       // truncated toward zero
         {0.49999997f, 0, 0, "     1"}, // the single-precision sum rounds up
-        {999999.5f, 0, 0, "******"}, // R = 1000000 needs 7 columns
+        {999999.5f, 0, 0, "******"},   // R = 1000000 needs 7 columns
         {999998.0f, 0, 0, "999998"},
         {123456.0f, 0, 0, "123456"},
     };

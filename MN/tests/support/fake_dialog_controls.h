@@ -13,7 +13,7 @@
 namespace mn::testing {
 
 class FakeDialogControls : public DialogControls {
-public:
+  public:
     std::map<int, std::string> texts;
     std::map<int, bool> enabled;
     std::vector<std::string> list_entries;

@@ -18,15 +18,15 @@ namespace mn::testing {
 inline std::filesystem::path scratch_base() {
     const char* tmpdir = std::getenv("TMPDIR");
     return tmpdir != nullptr && *tmpdir != '\0' ? std::filesystem::path(tmpdir)
-                                                 : std::filesystem::path("/tmp");
+                                                : std::filesystem::path("/tmp");
 }
 
 // An empty directory named for the running test, under the scratch space.
 inline std::filesystem::path fresh_test_directory(const std::string& prefix) {
     const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
     const std::filesystem::path directory =
-        scratch_base() / (prefix + std::to_string(unit.random_seed()) + "_" +
-                          unit.current_test_info()->name());
+        scratch_base() /
+        (prefix + std::to_string(unit.random_seed()) + "_" + unit.current_test_info()->name());
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
     return directory;

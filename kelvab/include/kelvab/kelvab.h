@@ -15,8 +15,7 @@ namespace kelvab {
 // A value longer than `capacity` is cut; the returned length is the full
 // length of the value (it may exceed `capacity`), 0 when the variable is not
 // set.
-int32_t environment_lookup(const char* name, int32_t name_length, char* value,
-                           int32_t capacity);
+int32_t environment_lookup(const char* name, int32_t name_length, char* value, int32_t capacity);
 
 // Number of positions before the first occurrence of `character` in `text`,
 // examining at most `scan_limit` positions; the limit itself when none of

@@ -14,9 +14,11 @@ void add_components(CLI::App& app, GasArguments& gas) {
 }
 
 void add_unit_options(CLI::App& app, GasArguments& gas, OptionTexts& texts) {
-    app.add_option("--unit", texts.unit, "Unit of the figures: volume, mol or mass percent (published validation figures\n"
-                   "given in mol % reproduce when entered as they are, in volume %; mol converts\n"
-                   "with molar volumes, as the dialog does, and gives other values)")
+    app.add_option(
+           "--unit", texts.unit,
+           "Unit of the figures: volume, mol or mass percent (published validation figures\n"
+           "given in mol % reproduce when entered as they are, in volume %; mol converts\n"
+           "with molar volumes, as the dialog does, and gives other values)")
         ->check(CLI::IsMember({"volume", "mol", "mass"}))
         ->default_str("volume");
     app.add_flag("--normalize", gas.normalize, "Scale any positive total to 100 first");

@@ -119,9 +119,8 @@ extern "C" {
  *   methane_number_inert_free  [-]      out, methane number of the gas without
  *                                       its inert components
  */
-TERVOL_API void TERVOL_CALL METHAN(const float composition[TERVOL_COMPONENT_COUNT],
-                                   int32_t* status, float* methane_number,
-                                   float* methane_number_inert_free);
+TERVOL_API void TERVOL_CALL METHAN(const float composition[TERVOL_COMPONENT_COUNT], int32_t* status,
+                                   float* methane_number, float* methane_number_inert_free);
 
 /*
  * MZVEKS: METHAN for callers holding doubles, plus two volumetric properties.
@@ -140,8 +139,8 @@ TERVOL_API void TERVOL_CALL METHAN(const float composition[TERVOL_COMPONENT_COUN
 TERVOL_API void TERVOL_CALL MZVEKS(double* co, double* c4h6, double* c4h8, double* c2h4,
                                    double* c3h6, double* h2s, double* h2, double* c3h8,
                                    double* c2h6, double* c4h10, double* ch4, double* cxhy,
-                                   double* c5h12, double* n2, double* co2, double* o2,
-                                   double* h2o, int32_t* status, double* methane_number,
+                                   double* c5h12, double* n2, double* co2, double* o2, double* h2o,
+                                   int32_t* status, double* methane_number,
                                    double* methane_number_inert_free, double* heating_value,
                                    double* air_requirement);
 

@@ -35,9 +35,9 @@ bool total_accepted(float total) {
 }
 
 Result calculate(const Composition& composition, IterationObserver* observer) {
+    using tables::CO2;
     using tables::last_combustible_slot;
     using tables::N2;
-    using tables::CO2;
     using tables::O2;
     Result result;
     CoreState state;

@@ -28,42 +28,42 @@ struct CoreState {
     std::array<float, slots_dim> untouched{};
 
     // Per group position.
-    PerPosition<float> lower_bound{};        // L(k,g)
-    PerPosition<float> upper_bound{};        // H(k,g)
-    PerPosition<float> amount{};             // X(k,g), percent of the combustible gas
-    PerPosition<int> zero_count{};           // nz(k,g)
-    PerPosition<float> position_share{};     // p(k,g), percent of the group
-    PerPosition<float> lower_margin{};       // mL(k,g)
-    PerPosition<float> upper_margin{};       // mH(k,g)
-    PerPosition<float> amount_change{};      // d(k,g)
-    PerPosition<float> slope{};              // G(k,g)
+    PerPosition<float> lower_bound{};    // L(k,g)
+    PerPosition<float> upper_bound{};    // H(k,g)
+    PerPosition<float> amount{};         // X(k,g), percent of the combustible gas
+    PerPosition<int> zero_count{};       // nz(k,g)
+    PerPosition<float> position_share{}; // p(k,g), percent of the group
+    PerPosition<float> lower_margin{};   // mL(k,g)
+    PerPosition<float> upper_margin{};   // mH(k,g)
+    PerPosition<float> amount_change{};  // d(k,g)
+    PerPosition<float> slope{};          // G(k,g)
 
     // Per group.
-    PerGroup<float> selection_weight{};      // a(g)
-    PerGroup<int> shared_members{};          // w(g)
-    PerGroup<float> group_share{};           // s(g)
-    PerGroup<float> methane_number{};        // M(g), -100 until evaluated
+    PerGroup<float> selection_weight{}; // a(g)
+    PerGroup<int> shared_members{};     // w(g)
+    PerGroup<float> group_share{};      // s(g)
+    PerGroup<float> methane_number{};   // M(g), -100 until evaluated
     PerGroup<float> dx{}, dy{}, dxx{}, dyy{};
-    PerGroup<int> active_shared_members{};   // wa(g)
-    PerGroup<float> deviation{};             // dev(g)
-    PerGroup<float> relative_deviation{};    // rel(g)
-    PerGroup<float> improvement{};           // e(g)
+    PerGroup<int> active_shared_members{}; // wa(g)
+    PerGroup<float> deviation{};           // dev(g)
+    PerGroup<float> relative_deviation{};  // rel(g)
+    PerGroup<float> improvement{};         // e(g)
 
     // Per component.
-    PerComponent<float> target_share{};      // z(c)
+    PerComponent<float> target_share{}; // z(c)
     PerComponent<std::array<int, group_list_capacity>> group_list{};
     PerComponent<std::array<int, group_list_capacity>> list_position{}; // k(c,g) of each entry
-    PerComponent<int> group_count{};         // n(c)
-    PerComponent<int> selection_class{};     // K(c)
-    PerComponent<float> selection_value{};   // V(c)
-    PerComponent<float> bound_sum{};         // W(c)
-    PerComponent<float> smallest_amount{};   // b(c)
-    PerComponent<float> step_factor{};       // f(c)
-    PerComponent<float> largest_curvature{}; // h(c)
-    PerComponent<bool> step_factor_pending{}; // f(c) still to be formed from h(c)
-    PerComponent<int> lead_group{};          // lead(c)
+    PerComponent<int> group_count{};                                    // n(c)
+    PerComponent<int> selection_class{};                                // K(c)
+    PerComponent<float> selection_value{};                              // V(c)
+    PerComponent<float> bound_sum{};                                    // W(c)
+    PerComponent<float> smallest_amount{};                              // b(c)
+    PerComponent<float> step_factor{};                                  // f(c)
+    PerComponent<float> largest_curvature{};                            // h(c)
+    PerComponent<bool> step_factor_pending{};  // f(c) still to be formed from h(c)
+    PerComponent<int> lead_group{};            // lead(c)
     PerComponent<float> reference_deviation{}; // q(c)
-    PerComponent<float> apportioned_total{}; // T(c)
+    PerComponent<float> apportioned_total{};   // T(c)
 
     // The groups that appear in any component's list, ascending: no other
     // group ever holds an amount.
@@ -76,12 +76,12 @@ struct CoreState {
     PerPosition<bool> has_range{};
 
     // Single values.
-    float n2_free_total = 0.0f;              // T0
-    std::array<float, 16> n2_free_share{};   // y(c)
-    float combustible_share = 0.0f;          // yc
+    float n2_free_total = 0.0f;            // T0
+    std::array<float, 16> n2_free_share{}; // y(c)
+    float combustible_share = 0.0f;        // yc
     bool high_hydrocarbons = false;
-    float weighted_combustible = 0.0f;       // S
-    int surplus_memberships = 0;             // U
+    float weighted_combustible = 0.0f; // S
+    int surplus_memberships = 0;       // U
     float spread = 0.0f;
     int iterations = 0;
 };

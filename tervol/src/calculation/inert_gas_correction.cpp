@@ -49,8 +49,7 @@ void inert_gas_correction(const CoreState& s, Result& result) {
     const float without_n2 = store(wide(co2) + S);
     inert.co2_n2_free = store(wide(co2) / without_n2 * 100.0);
     inert.combustible_n2_free = store(wide(S) / without_n2 * 100.0);
-    inert.methane_number_n2_free =
-        MZPOLY_value(row, inert.combustible_n2_free, inert.co2_n2_free);
+    inert.methane_number_n2_free = MZPOLY_value(row, inert.combustible_n2_free, inert.co2_n2_free);
     result.methane_number = store(wide(inert.methane_number_n2_free) -
                                   inert.methane_number_pure_methane + mn_inert_free);
 }

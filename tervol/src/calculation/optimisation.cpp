@@ -130,9 +130,9 @@ float pure_component_number(int g, int k) {
         std::array<std::array<float, 4>, groups_dim> values{};
         for (int group = 1; group <= combustible_group_count; ++group) {
             for (int position = 1; position <= 3; ++position) {
-                values[group][position] =
-                    MZPOLY_group(group, position == 1 ? 100.0f : 0.0f, position == 2 ? 100.0f : 0.0f)
-                        .value;
+                values[group][position] = MZPOLY_group(group, position == 1 ? 100.0f : 0.0f,
+                                                       position == 2 ? 100.0f : 0.0f)
+                                              .value;
             }
         }
         return values;
@@ -279,8 +279,8 @@ float evaluate_groups(CoreState& s, Memo& memo) {
                 if (memo.clipped[g]) {
                     set_positions(memo.clipping_change[g], d);
                 }
-                memo.out_of_range[g] =
-                    memo.clipped[g] || (memo.unranged[g] != 0 && unranged_out(s, g, memo.unranged[g]));
+                memo.out_of_range[g] = memo.clipped[g] || (memo.unranged[g] != 0 &&
+                                                           unranged_out(s, g, memo.unranged[g]));
             }
         }
         memo.any_clipped |= memo.clipped[g];
@@ -400,8 +400,8 @@ float step_factor(CoreState& s, int c, int iteration) {
         // too and is the smaller one: the exponential need not be formed.
         const double lower_bound = 1.0 - x * (1.0 - x * (0.5 - x / 6.0)) - 1e-9;
         // -2 * curvature is exact in float: the same argument as -x.
-        factor = wide(limit) < lower_bound ? limit
-                                           : std::min(exp_to_float(-2.0f * curvature), limit);
+        factor =
+            wide(limit) < lower_bound ? limit : std::min(exp_to_float(-2.0f * curvature), limit);
     }
     s.step_factor[c] = factor;
     s.step_factor_pending[c] = false;
@@ -634,7 +634,8 @@ bool keep_within_margins(CoreState& s, int c, int g, int k, float& step) {
 // `followed_part_of_change` says; at most `largest_amount_change` either way.
 float amount_change_for(float share, float amount, float step) {
     const float a = store(wide(share) * step * percent);
-    float d = store(wide(share) / ((wide(a) + amount) * wide(-followed_part_of_change) + share) * a);
+    float d =
+        store(wide(share) / ((wide(a) + amount) * wide(-followed_part_of_change) + share) * a);
     if (std::fabs(d) > largest_amount_change) {
         d = std::copysign(largest_amount_change, d);
     }
@@ -695,10 +696,9 @@ bool reintroduce(CoreState& s, int c, unsigned entries, const Statistics& st) {
             // sets them anew).
             s.methane_number[g] = pure_component_number(g, k);
             s.deviation[g] = s.methane_number[g] - st.mean;
-            s.relative_deviation[g] =
-                st.mean_absolute_deviation > 0.0f
-                    ? std::fabs(s.deviation[g]) / st.mean_absolute_deviation
-                    : 0.0f;
+            s.relative_deviation[g] = st.mean_absolute_deviation > 0.0f
+                                          ? std::fabs(s.deviation[g]) / st.mean_absolute_deviation
+                                          : 0.0f;
         }
         if (s.relative_deviation[g] > s.relative_deviation[lead]) {
             d = 0.0f;

@@ -24,14 +24,18 @@ template <int G> struct TableRow {
     static constexpr bool present(int i) {
         return tables::coefficients[G][static_cast<std::size_t>(i)] != 0.0f;
     }
-    static constexpr double c(int i) { return tables::coefficients[G][static_cast<std::size_t>(i)]; }
+    static constexpr double c(int i) {
+        return tables::coefficients[G][static_cast<std::size_t>(i)];
+    }
 };
 
 template <class Row> PolynomialValue evaluate(const Row& row, float x, float y) {
     const double c1 = row.c(0), c2 = row.c(1), c3 = row.c(2), c4 = row.c(3), c5 = row.c(4);
     const double c6 = row.c(5), c7 = row.c(6), c8 = row.c(7), c9 = row.c(8), c10 = row.c(9);
-    const double c11 = row.c(10), c12 = row.c(11), c13 = row.c(12), c14 = row.c(13), c15 = row.c(14);
-    const double c16 = row.c(15), c17 = row.c(16), c18 = row.c(17), c19 = row.c(18), c20 = row.c(19);
+    const double c11 = row.c(10), c12 = row.c(11), c13 = row.c(12), c14 = row.c(13),
+                 c15 = row.c(14);
+    const double c16 = row.c(15), c17 = row.c(16), c18 = row.c(17), c19 = row.c(18),
+                 c20 = row.c(19);
     const double X = x, Y = y;
     const double x2 = X * X, y2 = Y * Y, x3 = x2 * X, y3 = y2 * Y;
     const double x4 = x3 * X, y4 = y3 * Y, x5 = x4 * X, y5 = y4 * Y, x6 = x5 * X, y6 = y5 * Y;

@@ -13,7 +13,7 @@ struct PolynomialValue {
     float value = 0.0f; // the group's methane number
     float dy = 0.0f;    // first partial derivatives
     float dx = 0.0f;
-    float dyy = 0.0f;   // pure second partial derivatives
+    float dyy = 0.0f; // pure second partial derivatives
     float dxx = 0.0f;
 };
 

@@ -55,9 +55,8 @@ void methan_body(const float composition[TERVOL_COMPONENT_COUNT], int32_t* statu
 
 extern "C" {
 
-TERVOL_API void TERVOL_CALL METHAN(const float composition[TERVOL_COMPONENT_COUNT],
-                                   int32_t* status, float* methane_number,
-                                   float* methane_number_inert_free) {
+TERVOL_API void TERVOL_CALL METHAN(const float composition[TERVOL_COMPONENT_COUNT], int32_t* status,
+                                   float* methane_number, float* methane_number_inert_free) {
     const tervol::FloatingPointGuard host_settings_kept;
     const std::lock_guard hold(library_state.lock);
     methan_body(composition, status, methane_number, methane_number_inert_free);
@@ -66,14 +65,13 @@ TERVOL_API void TERVOL_CALL METHAN(const float composition[TERVOL_COMPONENT_COUN
 TERVOL_API void TERVOL_CALL MZVEKS(double* co, double* c4h6, double* c4h8, double* c2h4,
                                    double* c3h6, double* h2s, double* h2, double* c3h8,
                                    double* c2h6, double* c4h10, double* ch4, double* cxhy,
-                                   double* c5h12, double* n2, double* co2, double* o2,
-                                   double* h2o, int32_t* status, double* methane_number,
+                                   double* c5h12, double* n2, double* co2, double* o2, double* h2o,
+                                   int32_t* status, double* methane_number,
                                    double* methane_number_inert_free, double* heating_value,
                                    double* air_requirement) {
     const tervol::FloatingPointGuard host_settings_kept; // also for the rounding to float
-    double* const slots[TERVOL_COMPONENT_COUNT] = {co,    c4h6, c4h8, c2h4, c3h6, h2s,
-                                                   h2,    c3h8, c2h6, c4h10, ch4, cxhy,
-                                                   c5h12, n2,   co2,  o2,    h2o};
+    double* const slots[TERVOL_COMPONENT_COUNT] = {
+        co, c4h6, c4h8, c2h4, c3h6, h2s, h2, c3h8, c2h6, c4h10, ch4, cxhy, c5h12, n2, co2, o2, h2o};
     const std::lock_guard hold(library_state.lock);
     float composition[TERVOL_COMPONENT_COUNT];
     for (int i = 0; i < TERVOL_COMPONENT_COUNT; ++i) {

@@ -17,7 +17,11 @@
 
 namespace tervol {
 
-constexpr double wide(float value) { return static_cast<double>(value); }
-constexpr float store(double value) { return static_cast<float>(value); }
+constexpr double wide(float value) {
+    return static_cast<double>(value);
+}
+constexpr float store(double value) {
+    return static_cast<float>(value);
+}
 
 } // namespace tervol

@@ -42,7 +42,8 @@ int open_report_file(const std::string& path) {
 std::size_t write_report_text(int descriptor, std::string_view text) {
     std::size_t done = 0;
     while (done < text.size()) {
-        const auto chunk = static_cast<unsigned>(std::min<std::size_t>(text.size() - done, INT_MAX));
+        const auto chunk =
+            static_cast<unsigned>(std::min<std::size_t>(text.size() - done, INT_MAX));
         const int count = ::_write(descriptor, text.data() + done, chunk);
         if (count <= 0) {
             break; // a full disk or a write error: the report stays short

@@ -25,7 +25,9 @@ constexpr float pure_methane_share = 100.0f;
 
 constexpr std::string_view no_valid_result_line = " KEINE GUELTIGE METHANZAHL-BERECHNUNG !";
 
-bool neglected(int slot) { return slot == tables::N2 || slot == tables::O2 || slot == tables::H2O; }
+bool neglected(int slot) {
+    return slot == tables::N2 || slot == tables::O2 || slot == tables::H2O;
+}
 
 // The three numbers in fields of three columns joined by points, with every
 // blank then removed and the text blank-filled to 12 characters.
@@ -44,10 +46,13 @@ void ReportWriter::real(float value, int width, int decimals) {
     kelvab::append_real(text_, value, width, decimals);
 }
 
-void ReportWriter::integer(int value, int width) { kelvab::append_integer(text_, value, width); }
+void ReportWriter::integer(int value, int width) {
+    kelvab::append_integer(text_, value, width);
+}
 
 void ReportWriter::label(int slot, std::size_t length) {
-    text(std::string_view(tables::component_labels[static_cast<std::size_t>(slot)]).substr(0, length));
+    text(std::string_view(tables::component_labels[static_cast<std::size_t>(slot)])
+             .substr(0, length));
 }
 
 void ReportWriter::methane_number_line(float value, std::string_view rest) {

@@ -46,8 +46,8 @@ TEST(SumCheck, BandOfOneAroundHundred) {
         float ch4;
         bool accepted;
     };
-    const Case cases[] = {{99.0f, true}, {101.0f, true}, {98.99f, false}, {101.01f, false},
-                          {0.0f, false}};
+    const Case cases[] = {
+        {99.0f, true}, {101.0f, true}, {98.99f, false}, {101.01f, false}, {0.0f, false}};
     for (const Case& c : cases) {
         const auto r = tervol::calculate(gas({{CH4, c.ch4}}));
         EXPECT_EQ(r.accepted, c.accepted) << c.ch4;
@@ -84,9 +84,18 @@ TEST(Calculation, PublishedResults) {
         {{{CH4, 50}, {CO, 20}, {H2, 30}}, 64.84, 64.84, 0},
         {{{H2, 50}, {C3H8, 50}}, 29.18, 29.18, 0},
         {{{CH4, 70}, {H2, 10}, {C2H6, 10}, {C3H8, 10}}, 56.37, 56.37, 0},
-        {{{CH4, 75}, {C2H6, 10}, {C3H8, 7}, {C4H10, 3}, {CxHy, 1}, {C5H12, 1}, {H2, 1},
-          {N2, 1}, {CO2, 1}},
-         43.53, 42.65, 0},
+        {{{CH4, 75},
+          {C2H6, 10},
+          {C3H8, 7},
+          {C4H10, 3},
+          {CxHy, 1},
+          {C5H12, 1},
+          {H2, 1},
+          {N2, 1},
+          {CO2, 1}},
+         43.53,
+         42.65,
+         0},
         {{{CH4, 90}, {C2H6, 6}, {CxHy, 4}}, 33.91, 33.91, 10},
         {{{CH4, 50}, {CO, 50}}, 87.09, 87.09, 3},
         {{{CH4, 50}, {CO2, 50}}, 149.25, 99.19, 0},
@@ -192,11 +201,11 @@ TEST(Apportionment, ParticipatingGroups) {
         std::vector<int> groups;
     };
     const Case cases[] = {
-        {{{CH4, 100}}, {1}},                 // ten tied groups: the first wins
-        {{{CH4, 90}, {C2H6, 10}}, {1, 4}},   // ethane chooses 1, then 4 in pass 2
-        {{{CO, 100}}, {14}},                 // weight 100 ends the selection at once
-        {{{CH4, 50}, {CO, 50}}, {1, 14}},    // nothing to move between them
-        {{{CH4, 90}, {C4H6, 10}}, {6, 7}},   // butadiene takes part as butane
+        {{{CH4, 100}}, {1}},               // ten tied groups: the first wins
+        {{{CH4, 90}, {C2H6, 10}}, {1, 4}}, // ethane chooses 1, then 4 in pass 2
+        {{{CO, 100}}, {14}},               // weight 100 ends the selection at once
+        {{{CH4, 50}, {CO, 50}}, {1, 14}},  // nothing to move between them
+        {{{CH4, 90}, {C4H6, 10}}, {6, 7}}, // butadiene takes part as butane
         {{{H2S, 100}}, {10}},
     };
     for (const Case& c : cases) {
@@ -348,7 +357,9 @@ TEST(GasProperties, PublishedValues) {
               tervol::calculate(gas({{CH4, 100}})).properties.air_requirement);
 }
 
-bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_bits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 TEST(Calculation, ThreadsGiveBitIdenticalResults) {
     std::vector<Composition> gases;

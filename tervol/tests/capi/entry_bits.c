@@ -147,8 +147,7 @@ int main(int argc, char** argv) {
                &v[TERVOL_SLOT_O2], &v[TERVOL_SLOT_H2O], &status, &mn, &mn_inert_free, &heating,
                &air);
         printf("MZVEKS %-20s %3d %016llx %016llx %016llx %016llx\n", gases[g].name, (int)status,
-               double_bits(mn), double_bits(mn_inert_free), double_bits(heating),
-               double_bits(air));
+               double_bits(mn), double_bits(mn_inert_free), double_bits(heating), double_bits(air));
     }
     for (size_t g = 0; g < sizeof gases / sizeof gases[0]; ++g) {
         const float* gas = gases[g].slots;

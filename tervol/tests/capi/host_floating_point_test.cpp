@@ -58,8 +58,7 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-template <typename T, typename Bits>
-Bits bits_of(T value) {
+template <typename T, typename Bits> Bits bits_of(T value) {
     Bits bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;

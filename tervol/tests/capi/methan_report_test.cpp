@@ -77,8 +77,8 @@ std::string expected_report(const tervol::Composition& composition, const std::s
     EXPECT_NE(stamp_at, std::string::npos);
     const std::string stamp = like.substr(stamp_at + 23, 18);
     std::ostringstream out(std::ios::binary);
-    tervol::calculate_with_report(
-        composition, out, report_test::stamp(stamp.substr(0, 8), stamp.substr(10, 8)));
+    tervol::calculate_with_report(composition, out,
+                                  report_test::stamp(stamp.substr(0, 8), stamp.substr(10, 8)));
     return out.str();
 }
 
@@ -138,7 +138,8 @@ std::set<fs::path> tree(const fs::path& dir) {
 // does, and no file appears anywhere else.
 TEST_F(MethanReport, UnwritableReportLeavesTheResultAlone) {
     const std::string dir = dir_.string();
-    const std::string long_dir = dir + "/" + std::string(244 - dir.size() - 1, 'x'); // 244 characters
+    const std::string long_dir =
+        dir + "/" + std::string(244 - dir.size() - 1, 'x'); // 244 characters
     fs::create_directories(long_dir + "y");
     fs::create_directories(dir_ / "blocked" / "tervol.lst"); // a directory where the file would go
     fs::create_directories(dir_ / "piped");

@@ -14,7 +14,9 @@ namespace {
 using tervol::exp_to_float;
 using tervol::float_bits;
 
-float library(float a) { return static_cast<float>(std::exp(static_cast<double>(a))); }
+float library(float a) {
+    return static_cast<float>(std::exp(static_cast<double>(a)));
+}
 
 // The optimisation's arguments lie between -10 and 0. Every n-th float of
 // that range (n = 13 unless TERVOL_EXP_CHECK_STRIDE says otherwise; 1 checks

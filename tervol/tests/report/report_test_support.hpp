@@ -21,7 +21,9 @@ inline tervol::ReportStamp stamp(std::string_view date, std::string_view time) {
 }
 
 // The stamp of the published example report.
-inline tervol::ReportStamp example_stamp() { return stamp("05.03.16", "09:04:07"); }
+inline tervol::ReportStamp example_stamp() {
+    return stamp("05.03.16", "09:04:07");
+}
 
 inline std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

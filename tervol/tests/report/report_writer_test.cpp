@@ -63,8 +63,7 @@ TEST(Report, VerdictsOfWholeCalculations) {
                " KEINE GUELTIGE METHANZAHL-BERECHNUNG !", "", "",
                " ERGEBNIS NACH    1 ITERATIONS-SCHRITTEN"})},
         {"extrapolated group", gas({{slot::H2S, 100.0f}}),
-         crlf({" BETEILIGTEN GEMISCHGRUPPE : A10",
-               "  H2S.....SCHWEFEL-WASSERSTOFF.: 40.000 PRZ",
+         crlf({" BETEILIGTEN GEMISCHGRUPPE : A10", "  H2S.....SCHWEFEL-WASSERSTOFF.: 40.000 PRZ",
                "  C4H10...BUTAN................:   .000 PRZ",
                "  CH4.....METHAN...............: 60.000 PRZ",
                "  MESSBEREICH VERLASSEN, MZ EXTRAPOLIERT!", ""})},
@@ -96,8 +95,8 @@ TEST(Report, VerdictsOfWholeCalculations) {
 }
 
 TEST(Report, HeaderCarriesTheStamp) {
-    const std::string text = report_of(gas({{slot::CH4, 100.0f}}),
-                                       report_test::stamp("31.12.99", "23:59:58"));
+    const std::string text =
+        report_of(gas({{slot::CH4, 100.0f}}), report_test::stamp("31.12.99", "23:59:58"));
     EXPECT_NE(text.find("\r\n     INTERNAL REQUEST       31.12.99  23:59:58\r\n"),
               std::string::npos);
 }
@@ -113,8 +112,8 @@ TEST(Report, CompositionLines) {
         std::string expected;
     };
     const Case cases[] = {
-        {"41 characters: label, value, separating blank, blank mark",
-         gas({{slot::CH4, 12.5f}}), crlf({" CH4.....METHAN...............: 12.5000  "}) + heading},
+        {"41 characters: label, value, separating blank, blank mark", gas({{slot::CH4, 12.5f}}),
+         crlf({" CH4.....METHAN...............: 12.5000  "}) + heading},
         {"no zero before the point", gas({{slot::H2, 0.5f}}),
          crlf({" H2......WASSERSTOFF..........:   .5000  "}) + heading},
         {"nitrogen is always marked, with or without oxygen", gas({{slot::N2, 3.0f}}),
@@ -149,9 +148,9 @@ TEST(Report, TraceLine) {
     trace.mean_absolute_deviation = 0.0004f;
     trace.group_methane_number.fill(-100.0f); // never evaluated
     trace.group_methane_number[0] = 99.94f;
-    trace.group_methane_number[1] = 99.96f;   // rounds to 100.0: too wide
+    trace.group_methane_number[1] = 99.96f; // rounds to 100.0: too wide
     trace.group_methane_number[2] = -9.94f;
-    trace.group_methane_number[3] = -9.96f;   // rounds to -10.0: too wide
+    trace.group_methane_number[3] = -9.96f; // rounds to -10.0: too wide
     trace.group_methane_number[4] = 0.04f;
     trace.group_methane_number[17] = 5.0f;
     std::string text;
@@ -181,24 +180,17 @@ Result two_group_result() {
 }
 
 TEST(Report, AssessmentVerdicts) {
-    const std::string groups = crlf({"",
-                                     " ERGEBNIS NACH    5 ITERATIONS-SCHRITTEN",
-                                     "",
-                                     " METHANZAHL = 79.61648 IN DER MIT  48.914 PRZ",
-                                     " BETEILIGTEN GEMISCHGRUPPE : A 1",
-                                     "  H2......WASSERSTOFF..........:   .000 PRZ",
-                                     "  C2H6....AETHAN...............: 10.537 PRZ",
-                                     "  CH4.....METHAN...............: 89.463 PRZ",
-                                     "",
-                                     " METHANZAHL = 79.61642 IN DER MIT  51.086 PRZ",
-                                     " BETEILIGTEN GEMISCHGRUPPE : A 4",
-                                     "  C3H8....PROPAN...............:   .000 PRZ",
-                                     "  C2H6....AETHAN...............:  9.485 PRZ",
-                                     "  CH4.....METHAN...............: 90.515 PRZ",
-                                     "",
-                                     " METHANZAHL (INERTGASFREI) = 79.61645",
-                                     "",
-                                     ""});
+    const std::string groups =
+        crlf({"", " ERGEBNIS NACH    5 ITERATIONS-SCHRITTEN", "",
+              " METHANZAHL = 79.61648 IN DER MIT  48.914 PRZ", " BETEILIGTEN GEMISCHGRUPPE : A 1",
+              "  H2......WASSERSTOFF..........:   .000 PRZ",
+              "  C2H6....AETHAN...............: 10.537 PRZ",
+              "  CH4.....METHAN...............: 89.463 PRZ", "",
+              " METHANZAHL = 79.61642 IN DER MIT  51.086 PRZ", " BETEILIGTEN GEMISCHGRUPPE : A 4",
+              "  C3H8....PROPAN...............:   .000 PRZ",
+              "  C2H6....AETHAN...............:  9.485 PRZ",
+              "  CH4.....METHAN...............: 90.515 PRZ", "",
+              " METHANZAHL (INERTGASFREI) = 79.61645", "", ""});
     struct Case {
         const char* what;
         void (*change)(Result&);
@@ -241,23 +233,16 @@ TEST(Report, GroupReport) {
     r.groups[3] = {17, 12.0f, 39.95f, {100.0f, 0.0f, 0.0f}, false};
     std::string text;
     tervol::report::ReportWriter(text).assessment(r);
-    const std::string expected = crlf({"",
-                                       " METHANZAHL = 40.00000 IN DER MIT    .050 PRZ",
-                                       " BETEILIGTEN GEMISCHGRUPPE : A 9",
-                                       "  C2H4....AETHYLEN.............: 30.000 PRZ",
-                                       "  C4H10...BUTAN................:   .000 PRZ",
-                                       "  CH4.....METHAN...............: 70.000 PRZ",
-                                       "  MESSBEREICH VERLASSEN, MZ EXTRAPOLIERT!",
-                                       "",
-                                       " METHANZAHL = 75.00000 IN DER MIT  60.000 PRZ",
-                                       " BETEILIGTEN GEMISCHGRUPPE : A14",
-                                       "  CO......KOHLENMONOXYD........:100.000 PRZ",
-                                       "  H2......WASSERSTOFF..........:   .000 PRZ",
-                                       "",
-                                       " METHANZAHL = 12.00000 IN DER MIT  39.950 PRZ",
-                                       " BETEILIGTEN GEMISCHGRUPPE : A17",
-                                       "  C4H6....BUTADIEN.............:100.000 PRZ",
-                                       ""});
+    const std::string expected = crlf(
+        {"", " METHANZAHL = 40.00000 IN DER MIT    .050 PRZ", " BETEILIGTEN GEMISCHGRUPPE : A 9",
+         "  C2H4....AETHYLEN.............: 30.000 PRZ",
+         "  C4H10...BUTAN................:   .000 PRZ",
+         "  CH4.....METHAN...............: 70.000 PRZ", "  MESSBEREICH VERLASSEN, MZ EXTRAPOLIERT!",
+         "", " METHANZAHL = 75.00000 IN DER MIT  60.000 PRZ", " BETEILIGTEN GEMISCHGRUPPE : A14",
+         "  CO......KOHLENMONOXYD........:100.000 PRZ",
+         "  H2......WASSERSTOFF..........:   .000 PRZ", "",
+         " METHANZAHL = 12.00000 IN DER MIT  39.950 PRZ", " BETEILIGTEN GEMISCHGRUPPE : A17",
+         "  C4H6....BUTADIEN.............:100.000 PRZ", ""});
     const std::string head = crlf({"", " ERGEBNIS NACH    5 ITERATIONS-SCHRITTEN"});
     ASSERT_EQ(text.substr(0, head.size()), head);
     EXPECT_EQ(text.substr(head.size(), expected.size()), expected);
@@ -266,8 +251,8 @@ TEST(Report, GroupReport) {
 TEST(Report, InertCorrectionOutsideItsRange) {
     Result r;
     r.accepted = r.calculated = true;
-    r.inert = {20.0f, 65.0f, 15.0f, true, true, true, 180.5f, 23.529411f, 76.47059f,
-               175.25f, 99.99795f};
+    r.inert = {20.0f,  65.0f,      15.0f,     true,    true,     true,
+               180.5f, 23.529411f, 76.47059f, 175.25f, 99.99795f};
     r.lambda1_methane_number = 180.11f;
     r.methane_number = 174.86f;
     std::string text;
@@ -316,10 +301,8 @@ TEST(Report, PartsFollowTheCalculationsProgress) {
         std::string text;
         tervol::report::ReportWriter(text).conclusion(r);
         EXPECT_EQ(text.find(" ERGEBNIS NACH ") != std::string::npos, c.assessment) << c.what;
-        EXPECT_EQ(text.find("INERTGAS-GEMISCHGRUPPE: A20") != std::string::npos, c.inert)
-            << c.what;
-        EXPECT_EQ(text.find(" UNTERER HEIZWERT  =") != std::string::npos, c.properties)
-            << c.what;
+        EXPECT_EQ(text.find("INERTGAS-GEMISCHGRUPPE: A20") != std::string::npos, c.inert) << c.what;
+        EXPECT_EQ(text.find(" UNTERER HEIZWERT  =") != std::string::npos, c.properties) << c.what;
     }
 }
 
