@@ -17,7 +17,7 @@ PACKAGES="
   xvfb xauth x11-apps x11-utils openbox libxcb1-dev
   fonts-dejavu-core xdg-utils
   nlohmann-json3-dev libcli11-dev libcsv-dev
-  valgrind
+  valgrind clang-format-14
   emscripten chromium
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine wine64
