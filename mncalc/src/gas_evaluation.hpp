@@ -4,6 +4,7 @@
 
 #include "tervol/calculation/calculation.hpp"
 #include "tervol/composition/composition.hpp"
+#include "tervol/composition/entry.hpp"
 
 #include <optional>
 #include <ostream>
@@ -16,10 +17,7 @@ using tervol::Unit;
 // Figures as entered, in slot order, in the chosen unit.
 using EntryValues = tervol::Composition;
 
-struct EntrySettings {
-    Unit unit = Unit::volume;
-    bool normalize = false; // scale any positive total to 100 first
-};
+using tervol::EntrySettings;
 
 struct Evaluation {
     float entry_total = 0.0f;          // of the figures as entered, in their unit
@@ -27,30 +25,22 @@ struct Evaluation {
     tervol::Result result;
 };
 
-// Whether figures of this total can be calculated: 99 to 101 without
-// normalising, any positive total with it.
+// Whether figures of this total can be calculated (tervol::entry_total_usable).
 bool total_usable(float entry_total, const EntrySettings& settings);
 
-// What is wrong with an unusable total: "add up to 50, not 99 to 101 (...)".
+// What is wrong with an unusable total (tervol::entry_total_problem), with
+// the hint at --normalize when it is not given: "add up to 50, not 99 to 101
+// (--normalize scales any positive total to 100)".
 std::string total_problem(float entry_total, const EntrySettings& settings);
 
 // Why figures of an unusable total were rejected: "input rejected: the
 // components add up to ...".
 std::string unusable_total_message(float entry_total, const EntrySettings& settings);
 
-// The composition the library gets for `entries`. When the total is unusable
-// (outside 99 to 101 without normalising, not positive with it) the figures
-// go as entered, so that the library's own sum check rejects them with its
-// status -1 instead of a converted composition that would hide the bad total.
-tervol::Composition library_composition(const EntryValues& entries, float entry_total,
-                                        const EntrySettings& settings);
+using tervol::library_composition;
+using tervol::volume_composition;
 
 Evaluation evaluate(const EntryValues& entries, const EntrySettings& settings);
-
-// The gas in volume percent scaled to 100, ready to be blended or varied;
-// empty when its total is not usable.
-std::optional<tervol::Composition> volume_composition(const EntryValues& entries,
-                                                      const EntrySettings& settings);
 
 // The same, also writing the library's complete report of the calculation
 // to `report` (a binary stream: its lines end in CR LF).

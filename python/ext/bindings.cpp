@@ -22,7 +22,8 @@ tervol::Composition composition_from(const FloatArray& figures) {
 }
 
 tervol::Composition prepared(const FloatArray& figures, const std::string& unit, bool normalize) {
-    return library_composition(composition_from(figures), {unit_named(unit), normalize});
+    return tervol::enter_figures(composition_from(figures), {unit_named(unit), normalize})
+        .composition;
 }
 
 } // namespace tervol_python

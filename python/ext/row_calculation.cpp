@@ -23,7 +23,8 @@ void calculate_row(const float* figures, std::size_t row, const EntrySettings& s
                    const RowOutputs& out) {
     tervol::Composition entries;
     std::copy_n(figures + row * entries.size(), entries.size(), entries.begin());
-    const tervol::Result result = tervol::calculate(library_composition(entries, settings));
+    const tervol::Result result =
+        tervol::calculate(tervol::enter_figures(entries, settings).composition);
     constexpr float none = std::numeric_limits<float>::quiet_NaN();
     out.status[row] = result.status;
     out.mn[row] = result.accepted ? result.methane_number : none;
@@ -46,21 +47,6 @@ void calculate_range(const float* figures, const std::uint8_t* skip, std::size_t
 }
 
 } // namespace
-
-tervol::Composition library_composition(const tervol::Composition& entries,
-                                        const EntrySettings& settings) {
-    const float total = tervol::composition_total(entries);
-    if (settings.normalize) {
-        if (!(total > 0.0f)) {
-            return entries;
-        }
-        return tervol::to_volume_percent(tervol::apportion_to_100(entries, total), settings.unit);
-    }
-    if (!tervol::total_accepted(total)) {
-        return entries;
-    }
-    return tervol::to_volume_percent(entries, settings.unit);
-}
 
 void calculate_rows(const float* figures, const std::uint8_t* skip, std::size_t rows,
                     const EntrySettings& settings, unsigned threads, const RowOutputs& out) {

@@ -6,24 +6,14 @@
 
 #include "tervol/calculation/calculation.hpp"
 #include "tervol/composition/composition.hpp"
+#include "tervol/composition/entry.hpp"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace tervol_python {
 
-struct EntrySettings {
-    tervol::Unit unit = tervol::Unit::volume;
-    bool normalize = false; // scale any positive total to 100 first
-};
-
-// The volume percentages the calculation gets for figures entered in
-// `settings.unit`. A total that cannot be used (outside 99 to 101 without
-// normalising, not positive with it) leaves the figures as entered, so that
-// the calculation's own sum check rejects them with status -1, as mncalc
-// does.
-tervol::Composition library_composition(const tervol::Composition& entries,
-                                        const EntrySettings& settings);
+using tervol::EntrySettings;
 
 // Caller-owned outputs, one element per row (`properties`: six per row, in
 // the order of tervol::property_columns, or nullptr when not wanted).

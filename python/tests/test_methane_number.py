@@ -73,6 +73,14 @@ def test_units_and_normalize():
     assert tervol.calculate({"CH4": 90, "C2H6": 10}, unit="mass").composition["C2H6"] < 10
 
 
+def test_normalize_refuses_a_total_beyond_the_single_precision_range():
+    big = float(np.finfo(np.float32).max)
+    figures = as_array({"CH4": big, "N2": big}, {"CH4": 90, "C2H6": 10})
+    results = tervol.methane_number(figures, normalize=True)
+    assert results.status.tolist() == [-1, 0]  # 100/inf would make every figure 0
+    assert np.isnan(results.mn[0])
+
+
 @pytest.mark.parametrize("value, why", [
     (-40.0, "column CO2: -40.0 is negative"),
     (np.inf, "column CO2: inf is infinite"),

@@ -39,22 +39,17 @@ class RecordWriter {
 } // namespace
 
 GasOutcome evaluate(const tervol::Composition& composition, tervol::Unit unit) {
+    const tervol::EnteredGas entered = tervol::enter_figures(composition, {unit, false});
     GasOutcome outcome;
-    outcome.entry_total = tervol::composition_total(composition);
-    outcome.composition = tervol::total_accepted(outcome.entry_total)
-                              ? tervol::to_volume_percent(composition, unit)
-                              : composition;
+    outcome.entry_total = entered.entry_total;
+    outcome.composition = entered.composition;
     outcome.result = tervol::calculate(outcome.composition);
     return outcome;
 }
 
 std::optional<tervol::Composition> blend_gas(const tervol::Composition& composition,
                                              tervol::Unit unit) {
-    const GasOutcome outcome = evaluate(composition, unit);
-    if (!tervol::total_accepted(outcome.entry_total)) {
-        return std::nullopt;
-    }
-    return tervol::normalized(outcome.composition);
+    return tervol::volume_composition(composition, {unit, false});
 }
 
 tervol::BlendLimit limit(const tervol::Composition& base, const tervol::Composition& admixture,

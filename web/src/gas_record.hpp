@@ -7,6 +7,7 @@
 #include "tervol/analysis/blend.hpp"
 #include "tervol/calculation/calculation.hpp"
 #include "tervol/composition/composition.hpp"
+#include "tervol/composition/entry.hpp"
 
 #include <cstddef>
 #include <cstdint>
