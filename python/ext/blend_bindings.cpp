@@ -2,6 +2,7 @@
 
 #include "tervol/analysis/blend.hpp"
 #include "tervol/composition/composition.hpp"
+#include "tervol/composition/entry.hpp"
 
 #include <pybind11/stl.h>
 
@@ -12,13 +13,28 @@ namespace tervol_python {
 
 namespace {
 
+// A gas of a blend as entered: its volume composition scaled to 100, or the
+// refusal of its total ("add up to 50, not 99 to 101").
+py::tuple blend_gas_py(const FloatArray& figures, const std::string& unit, bool normalize) {
+    const tervol::EntrySettings settings{unit_named(unit), normalize};
+    const tervol::Composition entries = composition_from(figures);
+    const auto volume = tervol::volume_composition(entries, settings);
+    if (!volume) {
+        return py::make_tuple(
+            py::none(), tervol::entry_total_problem(tervol::composition_total(entries), settings));
+    }
+    return py::make_tuple(FloatArray(static_cast<py::ssize_t>(volume->size()), volume->data()),
+                          py::none());
+}
+
+// Both gases are volume compositions scaled to 100 (blend_gas, biogas).
 py::tuple sweep_py(const FloatArray& base, const FloatArray& admixture, const FloatArray& percents,
-                   const std::string& unit, bool normalize, unsigned jobs) {
+                   unsigned jobs) {
     if (percents.ndim() != 1) {
         throw py::value_error("the admixture percents are one list of numbers");
     }
-    const tervol::Composition base_gas = prepared(base, unit, normalize);
-    const tervol::Composition admixture_gas = prepared(admixture, unit, normalize);
+    const tervol::Composition base_gas = composition_from(base);
+    const tervol::Composition admixture_gas = composition_from(admixture);
     const std::vector<float> at(percents.data(), percents.data() + percents.shape(0));
     std::vector<tervol::Result> results;
     {
@@ -40,9 +56,9 @@ py::tuple sweep_py(const FloatArray& base, const FloatArray& admixture, const Fl
 }
 
 py::dict blend_limit_py(const FloatArray& base, const FloatArray& admixture, float target,
-                        float scan_step, const std::string& unit, bool normalize, bool raising) {
-    const tervol::Composition base_gas = prepared(base, unit, normalize);
-    const tervol::Composition admixture_gas = prepared(admixture, unit, normalize);
+                        float scan_step, bool raising) {
+    const tervol::Composition base_gas = composition_from(base);
+    const tervol::Composition admixture_gas = composition_from(admixture);
     const tervol::BlendLimitOptions options{scan_step};
     tervol::BlendLimit limit;
     {
@@ -67,14 +83,19 @@ py::dict blend_limit_py(const FloatArray& base, const FloatArray& admixture, flo
 } // namespace
 
 void add_blend_functions(py::module_& module) {
+    module.def("blend_gas", &blend_gas_py, py::arg("figures").noconvert(), py::arg("unit"),
+               py::arg("normalize"),
+               "A gas of a blend: (volume composition, None) or (None, refusal).");
     module.def("sweep", &sweep_py, py::arg("base").noconvert(), py::arg("admixture").noconvert(),
-               py::arg("percents").noconvert(), py::arg("unit"), py::arg("normalize"),
-               py::arg("jobs"), "Methane numbers along a blend, as three arrays.");
+               py::arg("percents").noconvert(), py::arg("jobs"),
+               "Methane numbers along a blend, as three arrays.");
     module.def("blend_limit", &blend_limit_py, py::arg("base").noconvert(),
                py::arg("admixture").noconvert(), py::arg("target"), py::arg("scan_step"),
-               py::arg("unit"), py::arg("normalize"), py::arg("raising"),
-               "The admixture limit for a target methane number, as a dict.");
-    module.def("biogas", [] { return tervol::biogas(); });
+               py::arg("raising"), "The admixture limit for a target methane number, as a dict.");
+    module.def("biogas", [] {
+        const tervol::Composition biogas = tervol::biogas();
+        return FloatArray(static_cast<py::ssize_t>(biogas.size()), biogas.data());
+    });
 }
 
 } // namespace tervol_python

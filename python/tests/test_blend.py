@@ -56,10 +56,17 @@ def test_sweep_rows_in_order():
     ("hydrogen", "neither a component .* nor 'biogas'"),
     ({"H2": -5, "CH4": 105}, "the admixture: component H2: -5 is negative"),
     ({"H3": 100}, "unknown component 'H3'"),
+    ({"H2": 50}, "the admixture: the components add up to 50, not 99 to 101"),
 ])
 def test_blend_errors(admixture, message):
     with pytest.raises(ValueError, match=message):
         tervol.blend_limit(PIPELINE, admixture, 70)
+
+
+def test_a_base_whose_total_cannot_be_used_is_refused():
+    with pytest.raises(ValueError, match="the base: the components add up to 0; only a "
+                                         "positive total can be scaled to 100"):
+        tervol.sweep({"CH4": 0}, "H2", [10], normalize=True)
 
 
 def test_blend_curve_picture(output_dir):

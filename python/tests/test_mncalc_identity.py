@@ -1,5 +1,6 @@
 """The package and mncalc give the same bits for the same gases."""
 import csv
+import re
 import subprocess
 
 import numpy as np
@@ -64,3 +65,22 @@ def test_same_bits_as_mncalc(gases, mncalc, tmp_path, unit, normalize):
                                           err_msg=column)
     assert list(from_frame.columns) == list(expected.columns)
     assert list(from_frame["name"]) == list(expected["name"])
+
+
+PIPELINE = {"CH4": 88.7, "C2H6": 6.7, "C3H8": 1.5, "C4H10": 0.5, "N2": 0.8, "CO2": 1.8}
+
+
+@pytest.mark.parametrize("unit", ["volume", "mol", "mass"])
+@pytest.mark.parametrize("target", [80, 90])
+def test_biogas_raises_as_in_mncalc(mncalc, unit, target):
+    # Biogas is volume percent whatever the unit of the base.
+    command = [str(mncalc), "blend", *(f"{name}={value}" for name, value in PIPELINE.items()),
+               "--with", "biogas", "--unit", unit, "--raise", "--target", str(target)]
+    done = subprocess.run(command, capture_output=True, text=True, check=True)
+    printed = dict(re.split(r"\s{2,}", line.strip(), maxsplit=1)
+                   for line in done.stdout.splitlines())
+    limit = tervol.raise_limit(PIPELINE, "biogas", target, unit=unit)
+    assert printed["Limit kind"].split(":")[0] == limit.kind
+    assert printed["Admixture limit"] == f"{limit.limit_percent:.3f} % of the blend"
+    assert printed["Methane number at limit"] == f"{limit.mn:.4f}"
+    assert printed["Calculations"] == str(limit.calculations)

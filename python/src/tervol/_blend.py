@@ -12,8 +12,9 @@ from ._batch import _thread_count
 from ._names import COMPONENTS, check_unit, component_slot
 from ._single import Composition, Result, _number_text, _read_composition, _Readable, _result
 
-#: A ready admixture: biogas of 60 % CH4 and 40 % CO2 [volume %].
-BIOGAS = {"CH4": 60.0, "CO2": 40.0}
+#: A ready admixture: biogas of 60 % CH4 and 40 % CO2 [volume %]. It is
+#: blended as volume percent whatever the unit of the other gas.
+BIOGAS = {name: float(value) for name, value in zip(COMPONENTS, _tervol.biogas()) if value}
 
 #: A gas, or the name of one: a component formula for the pure component
 #: ("H2", "C3H8", "N2") or "biogas".
@@ -23,11 +24,15 @@ Gas = Union[Composition, str]
 SWEEP_COLUMNS = tuple(_tervol.sweep_columns)
 
 
+def _is_biogas(gas: Gas) -> bool:
+    return isinstance(gas, str) and gas.strip().lower() == "biogas"
+
+
 def _figures(gas: Gas, role: str) -> np.ndarray:
     """17 single-precision figures of `gas`; ValueError for a figure that is
     negative or infinite, since a blend of such a gas means nothing."""
     if isinstance(gas, str):
-        if gas.strip().lower() == "biogas":
+        if _is_biogas(gas):
             gas = BIOGAS
         elif component_slot(gas) is not None:
             gas = {gas: 100.0}
@@ -38,6 +43,18 @@ def _figures(gas: Gas, role: str) -> np.ndarray:
     if figures.failed[0]:
         raise ValueError(f"the {role}: {figures.messages[0]}")
     return figures.values[0]
+
+
+def _blend_gas(gas: Gas, role: str, unit: str, normalize: bool) -> np.ndarray:
+    """The volume composition of `gas` scaled to 100, as a blend takes it:
+    biogas as it is, in volume percent, whatever `unit`; ValueError for a
+    total that cannot be used."""
+    if _is_biogas(gas):
+        return _tervol.biogas()
+    volume, refusal = _tervol.blend_gas(_figures(gas, role), unit, bool(normalize))
+    if refusal is not None:
+        raise ValueError(f"the {role}: the components {refusal}")
+    return volume
 
 
 def sweep(base: Gas, admixture: Gas, percents, unit: str = "volume", normalize: bool = False,
@@ -54,7 +71,9 @@ def sweep(base: Gas, admixture: Gas, percents, unit: str = "volume", normalize: 
         The blend at a percent a is (100 - a)/100 * base + a/100 * admixture.
     unit, normalize
         How the figures of both gases are read, as for
-        :func:`tervol.methane_number`.
+        :func:`tervol.methane_number`; ``"biogas"`` is volume percent
+        whatever the unit. A gas whose total cannot be used is a
+        ValueError.
     jobs : int
         Threads; 0 means one per core. Results do not depend on it.
 
@@ -67,9 +86,9 @@ def sweep(base: Gas, admixture: Gas, percents, unit: str = "volume", normalize: 
     """
     check_unit(unit)
     at = np.asarray(percents, dtype=np.float32).reshape(-1)
-    mn, mn_inert_free, status = _tervol.sweep(_figures(base, "base"),
-                                              _figures(admixture, "admixture"), at, unit,
-                                              bool(normalize), _thread_count(jobs))
+    mn, mn_inert_free, status = _tervol.sweep(_blend_gas(base, "base", unit, normalize),
+                                              _blend_gas(admixture, "admixture", unit, normalize),
+                                              at, _thread_count(jobs))
     warning = np.array([_tervol.short_warning(code) for code in status], dtype=object)
     return pd.DataFrame(dict(zip(SWEEP_COLUMNS, (at, mn, mn_inert_free, status, warning))))
 
@@ -103,8 +122,9 @@ class BlendLimit(_Readable):
 def _limit(base: Gas, admixture: Gas, target: float, scan_step: float, unit: str,
            normalize: bool, raising: bool) -> BlendLimit:
     check_unit(unit)
-    found = _tervol.blend_limit(_figures(base, "base"), _figures(admixture, "admixture"),
-                                float(target), float(scan_step), unit, bool(normalize), raising)
+    found = _tervol.blend_limit(_blend_gas(base, "base", unit, normalize),
+                                _blend_gas(admixture, "admixture", unit, normalize),
+                                float(target), float(scan_step), raising)
     return BlendLimit(found["limit_percent"], found["kind"], found["mn"], found["status"],
                       found["doubtful_on_the_way"], found["calculations"],
                       _result(found["result"]))
