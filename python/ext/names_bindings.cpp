@@ -13,14 +13,6 @@ namespace tervol_python {
 
 namespace {
 
-std::vector<std::string> remarks_of(std::int32_t status) {
-    std::vector<std::string> remarks;
-    for (std::string_view remark : tervol::status_remarks(status)) {
-        remarks.emplace_back(remark);
-    }
-    return remarks;
-}
-
 template <typename Names> py::tuple names_tuple(const Names& names) {
     py::list list;
     for (std::string_view name : names) {
@@ -40,7 +32,6 @@ void add_names(py::module_& module) {
         "short_warning",
         [](std::int32_t status) { return std::string(tervol::short_warning(status)); },
         py::arg("status"));
-    module.def("status_remarks", &remarks_of, py::arg("status"));
     module.attr("component_formulas") = names_tuple(tervol::component_formulas);
     module.attr("result_columns") = names_tuple(tervol::result_columns);
     std::vector<std::string_view> properties;

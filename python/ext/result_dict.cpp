@@ -1,6 +1,7 @@
 #include "bindings.hpp"
 
 #include "tervol/text/result_columns.hpp"
+#include "tervol/text/status_text.hpp"
 
 #include <pybind11/stl.h>
 
@@ -72,6 +73,11 @@ py::dict result_dict(const tervol::Composition& composition, const tervol::Resul
     d["calculated"] = result.calculated;
     d["optimised"] = result.optimised;
     d["status"] = result.status;
+    py::list remarks;
+    for (std::string_view remark : tervol::status_remarks(result)) {
+        remarks.append(py::str(remark.data(), remark.size()));
+    }
+    d["remarks"] = remarks;
     d["mn"] = result.methane_number;
     d["mn_inert_free"] = result.methane_number_inert_free;
     d["mn_lambda1"] = result.lambda1_methane_number;

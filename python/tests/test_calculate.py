@@ -37,6 +37,12 @@ def test_problems_of_one_gas():
     rejected = tervol.calculate({"CH4": 50})
     assert rejected.status == -1 and np.isnan(rejected.mn) and rejected.properties is None
     assert "differs from 100 by more than 1" in rejected.remarks[0]
+    # A trace of methane in air: nothing to rate. The first remark says so in
+    # place of status 4's general meaning; the short warning stays the code's.
+    trace = tervol.calculate({"CH4": 1e-6, "N2": 78, "O2": 22})
+    assert trace.status == 4 and trace.mn == 0
+    assert "no finite methane number" in trace.remarks[0]
+    assert "no finite" not in trace.warning
     negative = tervol.calculate({"CH4": 140, "CO2": -40})
     assert negative.status == tervol.ERROR_STATUS
     assert negative.warning == "component CO2: -40 is negative"

@@ -65,7 +65,7 @@ std::size_t write_record(const GasOutcome& outcome, std::int32_t* record) {
     for (float value : outcome.composition) {
         out.put(value);
     }
-    out.put_flags({r.accepted, r.calculated, r.optimised, r.high_hydrocarbons});
+    out.put_flags({r.accepted, r.calculated, r.optimised, r.high_hydrocarbons, r.no_finite_result});
     out.put(r.status);
     out.put(r.methane_number);
     out.put(r.methane_number_inert_free);

@@ -206,7 +206,8 @@ EMSCRIPTEN_KEEPALIVE void tervol_biogas(float* figures) {
 // Writes `numbers` [limit percent, methane number at the limit] and `codes`
 // [kind (0 inside, 1 base_below_target, 2 never_below_target,
 // 3 base_meets_target, 4 never_meets_target), status at the limit,
-// doubtful on the way (0/1), calculations made]. Returns 0, or
+// doubtful on the way (0/1), calculations made, no finite result at the
+// limit (0/1)]. Returns 0, or
 // prepare_blend's error.
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_blend_limit(const float* base, std::int32_t base_unit,
                                                      const float* admixture,
@@ -227,6 +228,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_blend_limit(const float* base, std::int
     codes[1] = found.status;
     codes[2] = found.doubtful_on_the_way ? 1 : 0;
     codes[3] = found.calculations;
+    codes[4] = found.result.no_finite_result ? 1 : 0;
     return 0;
 }
 
@@ -264,11 +266,17 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_sweep(const float* base, std::int32_t b
     return 0;
 }
 
-// Remark `index` (0, 1) of a status code as text; returns its length, or -1
-// when the code has no such remark or the buffer is too small.
-EMSCRIPTEN_KEEPALIVE std::int32_t tervol_status_remark(std::int32_t status, std::int32_t index,
-                                                       char* out, std::int32_t capacity) {
-    const auto remarks = tervol::status_remarks(status);
+// Remark `index` (0, 1) of a result with this status code and
+// no_finite_result flag (0/1) as text; returns its length, or -1 when the
+// result has no such remark or the buffer is too small.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_status_remark(std::int32_t status,
+                                                       std::int32_t no_finite_result,
+                                                       std::int32_t index, char* out,
+                                                       std::int32_t capacity) {
+    tervol::Result result;
+    result.status = status;
+    result.no_finite_result = no_finite_result != 0;
+    const auto remarks = tervol::status_remarks(result);
     if (index < 0 || static_cast<std::size_t>(index) >= remarks.size()) {
         return -1;
     }

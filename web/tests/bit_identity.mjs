@@ -60,6 +60,16 @@ for (const [i, gas] of lines.entries()) {
   });
 }
 
+// A gas with nothing to rate: the first remark says that no finite methane
+// number came out, in place of status 4's general meaning.
+check("remarks of a result without a finite methane number", () => {
+  const trace = engine.calculate(slotOrder({ CH4: 1e-6, N2: 78, O2: 22 }), "volume");
+  assert.equal(trace.status, 4);
+  assert.ok(trace.noFiniteResult);
+  assert.match(trace.remarks[0], /no finite methane number/);
+  assert.doesNotMatch(engine.statusRemarks(4)[0], /no finite/);
+});
+
 // Blend limits and a blend curve of every 25th gas, when usable.
 const kinds = ["inside", "base_below_target", "never_below_target", "base_meets_target",
   "never_meets_target"];

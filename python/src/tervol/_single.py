@@ -174,7 +174,7 @@ def _result(found: dict) -> Result:
         mn=found["mn"] if accepted else nan,
         mn_inert_free=found["mn_inert_free"] if accepted else nan,
         mn_lambda1=found["mn_lambda1"] if accepted else nan,
-        remarks=tuple(_tervol.status_remarks(status)),
+        remarks=tuple(found["remarks"]),
         accepted=accepted,
         calculated=found["calculated"],
         optimised=found["optimised"],

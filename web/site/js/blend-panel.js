@@ -195,7 +195,7 @@ function run() {
   }
   $("blend-limit").textContent = `${engine.numberText(limit.limitPercent, 3)} %`;
   $("blend-mn").textContent = engine.numberText(limit.methaneNumber, 4);
-  $("blend-status").textContent = `${limit.status}: ${engine.statusRemarks(limit.status).join("; ")}`;
+  $("blend-status").textContent = `${limit.status}: ${limit.remarks.join("; ")}`;
   const notes = [KIND_TEXT[limit.kind]];
   if (limit.doubtfulOnTheWay) {
     notes.push("On the way to the limit the blend met doubtful results (status 2 or more).");

@@ -56,7 +56,7 @@ export class Engine {
     const result = decodeRecord(this.calculateRecord(figures, unit));
     result.unit = unit;
     result.display = this.dialogDisplay(result.methaneNumber, result.status);
-    result.remarks = this.statusRemarks(result.status);
+    result.remarks = this.statusRemarks(result.status, result.noFiniteResult);
     return result;
   }
 
@@ -112,18 +112,20 @@ export class Engine {
   // it). Each gas is { figures, unit }: 17 figures adding up to 99 to 101.
   // Returns { limitPercent, methaneNumber, status, kind ("inside",
   // "base_below_target", "never_below_target", "base_meets_target",
-  // "never_meets_target"), doubtfulOnTheWay, calculations } or { error }.
+  // "never_meets_target"), doubtfulOnTheWay, calculations, noFiniteResult,
+  // remarks } or { error }.
   blendLimit(base, admixture, target, { raise = false } = {}) {
-    return this.#withBlend(base, admixture, 2 * 4 + 4 * 4, (b, bu, a, au, out) => {
+    return this.#withBlend(base, admixture, 2 * 4 + 5 * 4, (b, bu, a, au, out) => {
       const m = this.module;
       const code = m._tervol_blend_limit(b, bu, a, au, target, raise ? 1 : 0, out, out + 8);
       if (code !== 0) return code;
       const numbers = new Float32Array(m.HEAPF32.buffer, out, 2);
-      const codes = new Int32Array(m.HEAP32.buffer, out + 8, 4);
+      const codes = new Int32Array(m.HEAP32.buffer, out + 8, 5);
       m._tervol_limit_kind_name(codes[0], this.text, TEXT_CAPACITY);
       return {
         limitPercent: numbers[0], methaneNumber: numbers[1], kind: this.#getText(),
         status: codes[1], doubtfulOnTheWay: codes[2] !== 0, calculations: codes[3],
+        noFiniteResult: codes[4] !== 0, remarks: this.statusRemarks(codes[1], codes[4] !== 0),
       };
     });
   }
@@ -292,16 +294,19 @@ export class Engine {
     return this.#getText();
   }
 
-  // One sentence per remark of a status code.
-  statusRemarks(status) {
-    if (!this.remarkCache.has(status)) {
+  // One sentence per remark of a result: its status code and whether it
+  // has no finite methane number (a status 4 that says so).
+  statusRemarks(status, noFiniteResult = false) {
+    const key = `remarks ${status} ${noFiniteResult ? 1 : 0}`;
+    if (!this.remarkCache.has(key)) {
       const remarks = [];
-      for (let i = 0; this.module._tervol_status_remark(status, i, this.text, TEXT_CAPACITY) >= 0; ++i) {
+      const noFinite = noFiniteResult ? 1 : 0;
+      for (let i = 0; this.module._tervol_status_remark(status, noFinite, i, this.text, TEXT_CAPACITY) >= 0; ++i) {
         remarks.push(this.#getText());
       }
-      this.remarkCache.set(status, remarks);
+      this.remarkCache.set(key, remarks);
     }
-    return this.remarkCache.get(status);
+    return this.remarkCache.get(key);
   }
 
   // The short text of the CSV column "warning"; empty for 0.
@@ -410,7 +415,8 @@ export function decodeRecord(record) {
   const result = {};
   result.entryTotal = float();
   result.composition = Array.from({ length: COMPONENT_COUNT }, float);
-  [result.accepted, result.calculated, result.optimised, result.highHydrocarbons] = flags(4);
+  [result.accepted, result.calculated, result.optimised, result.highHydrocarbons,
+    result.noFiniteResult] = flags(5);
   result.status = int();
   result.methaneNumber = float();
   result.methaneNumberInertFree = float();
