@@ -1,6 +1,9 @@
 // The WebAssembly module's entries, called from web/site/js/engine.js. All
 // arrays live in the module's memory; the caller allocates them with malloc
-// and passes their addresses. Nothing here keeps state between calls.
+// and passes their addresses. Nothing here keeps state between calls. What
+// an entry returns when it cannot do its work is an ExportCode
+// (export_codes.hpp).
+#include "export_codes.hpp"
 #include "gas_record.hpp"
 
 #include "tervol/analysis/analysis.hpp"
@@ -45,34 +48,34 @@ tervol::Composition composition_at(const float* figures) {
     return composition;
 }
 
-// Copies `text` with a terminating zero; returns its length, or -1 when
+// Copies `text` with a terminating zero; returns its length, or text_too_long when
 // `capacity` is too small.
 std::int32_t copy_text(std::string_view text, char* out, std::int32_t capacity) {
     if (capacity < 0 || text.size() >= static_cast<std::size_t>(capacity)) {
-        return -1;
+        return web::code(web::ExportCode::text_too_long);
     }
     std::memcpy(out, text.data(), text.size());
     out[text.size()] = '\0';
     return static_cast<std::int32_t>(text.size());
 }
 
-// Both gases of a blend in volume percent scaled to 100: 0, or -1 for an
-// unknown unit, -2 when the base's total is unusable, -3 the admixture's.
+// Both gases of a blend in volume percent scaled to 100: 0, or unknown_unit,
+// base_total_unusable or admixture_total_unusable.
 std::int32_t prepare_blend(const float* base, std::int32_t base_unit, const float* admixture,
                            std::int32_t admixture_unit, tervol::Composition& base_gas,
                            tervol::Composition& admixture_gas) {
     const auto base_known = unit_of(base_unit);
     const auto admixture_known = unit_of(admixture_unit);
     if (!base_known || !admixture_known) {
-        return -1;
+        return web::code(web::ExportCode::unknown_unit);
     }
     const auto base_prepared = web::blend_gas(composition_at(base), *base_known);
     if (!base_prepared) {
-        return -2;
+        return web::code(web::ExportCode::base_total_unusable);
     }
     const auto admixture_prepared = web::blend_gas(composition_at(admixture), *admixture_known);
     if (!admixture_prepared) {
-        return -3;
+        return web::code(web::ExportCode::admixture_total_unusable);
     }
     base_gas = *base_prepared;
     admixture_gas = *admixture_prepared;
@@ -96,12 +99,12 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_record_slots() {
 }
 
 // One gas: 17 figures in slot order in `unit` -> the whole result in
-// `record` (record_slots slots). Returns 0, or -1 for an unknown unit.
+// `record` (record_slots slots). Returns 0, or unknown_unit.
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_calculate(const float* figures, std::int32_t unit,
                                                    std::int32_t* record) {
     const auto known = unit_of(unit);
     if (!known) {
-        return -1;
+        return web::code(web::ExportCode::unknown_unit);
     }
     web::write_record(web::evaluate(composition_at(figures), *known), record);
     return 0;
@@ -113,13 +116,13 @@ EMSCRIPTEN_KEEPALIVE float tervol_composition_total(const float* figures) {
 }
 
 // Scales the 17 figures in place to a total of 100, as the dialog
-// apportions. Returns 0, or -1 (figures unchanged) when their total is not
+// apportions. Returns 0, or total_not_scalable (figures unchanged) when their total is not
 // positive and finite.
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_apportion_to_100(float* figures) {
     const tervol::Composition composition = composition_at(figures);
     const float total = tervol::composition_total(composition);
-    if (!(total > 0.0f) || !std::isfinite(total)) {
-        return -1;
+    if (!tervol::entry_total_usable(total, {tervol::Unit::volume, true})) {
+        return web::code(web::ExportCode::total_not_scalable);
     }
     const tervol::Composition apportioned = tervol::apportion_to_100(composition, total);
     std::memcpy(figures, apportioned.data(), sizeof apportioned);
@@ -128,8 +131,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_apportion_to_100(float* figures) {
 
 // `count` gases of 17 figures each -> status, methane number and inert-free
 // methane number per gas, and when `properties` is not null the six
-// property columns per gas (row by row). Returns 0, or -1 for an unknown
-// unit.
+// property columns per gas (row by row). Returns 0, or unknown_unit.
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_calculate_many(const float* figures, std::int32_t count,
                                                         std::int32_t unit, std::int32_t* status,
                                                         float* methane_number,
@@ -137,7 +139,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_calculate_many(const float* figures, st
                                                         float* properties) {
     const auto known = unit_of(unit);
     if (!known) {
-        return -1;
+        return web::code(web::ExportCode::unknown_unit);
     }
     for (std::int32_t i = 0; i < count; ++i) {
         const std::size_t row = static_cast<std::size_t>(i);
@@ -157,12 +159,12 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_calculate_many(const float* figures, st
 }
 
 // Name `index` of the result columns (`list` 0: mn, mn_inert_free, status,
-// warning) or of the property columns (`list` 1); -1 past the end.
+// warning) or of the property columns (`list` 1); no_such_text past the end.
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_column_name(std::int32_t list, std::int32_t index,
                                                      char* out, std::int32_t capacity) {
     const auto at = [&](const auto& names, auto name_of) -> std::int32_t {
         if (index < 0 || static_cast<std::size_t>(index) >= names.size()) {
-            return -1;
+            return web::code(web::ExportCode::no_such_text);
         }
         return copy_text(name_of(names[static_cast<std::size_t>(index)]), out, capacity);
     };
@@ -188,7 +190,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_component_name(std::int32_t index, char
         return copy_text(tervol::valid_component_names(), out, capacity);
     }
     if (index < 0 || index >= tervol::component_count) {
-        return -1;
+        return web::code(web::ExportCode::no_such_text);
     }
     return copy_text(tervol::component_formulas[static_cast<std::size_t>(index)], out, capacity);
 }
@@ -236,7 +238,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_blend_limit(const float* base, std::int
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_limit_kind_name(std::int32_t kind, char* out,
                                                          std::int32_t capacity) {
     if (kind < 0 || kind > static_cast<std::int32_t>(tervol::LimitKind::never_meets_target)) {
-        return -1;
+        return web::code(web::ExportCode::no_such_text);
     }
     return copy_text(tervol::limit_kind_name(static_cast<tervol::LimitKind>(kind)), out, capacity);
 }
@@ -267,7 +269,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_sweep(const float* base, std::int32_t b
 }
 
 // Remark `index` (0, 1) of a result with this status code and
-// no_finite_result flag (0/1) as text; returns its length, or -1 when the
+// no_finite_result flag (0/1) as text; returns its length, or no_such_text when the
 // result has no such remark or the buffer is too small.
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_status_remark(std::int32_t status,
                                                        std::int32_t no_finite_result,
@@ -278,9 +280,33 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_status_remark(std::int32_t status,
     result.no_finite_result = no_finite_result != 0;
     const auto remarks = tervol::status_remarks(result);
     if (index < 0 || static_cast<std::size_t>(index) >= remarks.size()) {
-        return -1;
+        return web::code(web::ExportCode::no_such_text);
     }
     return copy_text(remarks[static_cast<std::size_t>(index)], out, capacity);
+}
+
+// The name of an ExportCode ("base_total_unusable"); no_such_text for a
+// number that is none.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_export_code_name(std::int32_t number, char* out,
+                                                          std::int32_t capacity) {
+    const std::string_view name = web::export_code_name(number);
+    if (name.empty()) {
+        return web::code(web::ExportCode::no_such_text);
+    }
+    return copy_text(name, out, capacity);
+}
+
+// Why 17 figures in `unit` cannot be calculated or blended ("add up to 50,
+// not 99 to 101"); an empty text when they can. Returns its length, or
+// unknown_unit.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_entry_refusal(const float* figures, std::int32_t unit,
+                                                       char* out, std::int32_t capacity) {
+    const auto known = unit_of(unit);
+    if (!known) {
+        return web::code(web::ExportCode::unknown_unit);
+    }
+    return copy_text(tervol::enter_figures(composition_at(figures), {*known, false}).refusal, out,
+                     capacity);
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_short_warning(std::int32_t status, char* out,
@@ -294,7 +320,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_dialog_display(float methane_number, st
     return copy_text(tervol::dialog_display(methane_number, status), out, capacity);
 }
 
-// A figure as typed: 0 and the value in `value`, or -1 with the reason in
+// A figure as typed: 0 and the value in `value`, or figure_unreadable with the reason in
 // `reason` (e.g. "is not a number"). A component's figure (`component` not
 // 0) must not be negative, as everywhere a composition is read.
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_read_figure(const char* text, std::int32_t component,
@@ -304,7 +330,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_read_figure(const char* text, std::int3
         component != 0 ? tervol::read_figure(text) : tervol::read_number(text);
     if (read.error != nullptr) {
         copy_text(read.error, reason, capacity);
-        return -1;
+        return web::code(web::ExportCode::figure_unreadable);
     }
     *value = read.value;
     return 0;
@@ -329,14 +355,13 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_number_text(float value, std::int32_t d
 // [methane number of the gas, then per component: percent, methane number
 // per percentage point, half-width used] and `codes` [status of the gas,
 // then per component: slot (1 to 17), status changes (0/1), defined (0/1)],
-// room for 17 components. Returns the number of components, or -1 for an
-// unknown unit.
+// room for 17 components. Returns the number of components, or unknown_unit.
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_sensitivity(const float* figures, std::int32_t unit,
                                                      float step_percent, float* numbers,
                                                      std::int32_t* codes) {
     const auto known = unit_of(unit);
     if (!known) {
-        return -1;
+        return web::code(web::ExportCode::unknown_unit);
     }
     tervol::SensitivityOptions options;
     options.unit = *known;
@@ -364,20 +389,23 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_sensitivity(const float* figures, std::
 // [methane number of the gas, mean, standard deviation, 2.5 % and 97.5 %
 // quantiles, status changed %, no valid methane number %], `codes` [status
 // of the gas, valid samples] and the valid samples' methane numbers,
-// ascending, into `sample_numbers` (room for `samples`). Returns 0, -1 for
-// an unknown unit or a negative number of samples, -2 for a seed that is no
-// such whole number.
+// ascending, into `sample_numbers` (room for `samples`). Returns 0,
+// unknown_unit, negative_sample_count, or seed_not_whole for a seed that is
+// no such whole number.
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_uncertainty(const float* figures,
                                                      const float* uncertainties, std::int32_t unit,
                                                      std::int32_t samples, double seed,
                                                      float* numbers, std::int32_t* codes,
                                                      float* sample_numbers) {
     const auto known = unit_of(unit);
-    if (!known || samples < 0) {
-        return -1;
+    if (!known) {
+        return web::code(web::ExportCode::unknown_unit);
+    }
+    if (samples < 0) {
+        return web::code(web::ExportCode::negative_sample_count);
     }
     if (!(seed >= 0.0 && seed <= 0x1.0p53 && std::floor(seed) == seed)) {
-        return -2;
+        return web::code(web::ExportCode::seed_not_whole);
     }
     tervol::UncertaintyOptions options;
     options.unit = *known;

@@ -70,6 +70,23 @@ check("remarks of a result without a finite methane number", () => {
   assert.doesNotMatch(engine.statusRemarks(4)[0], /no finite/);
 });
 
+// The module's refusals: codes apart from every status code, each with its
+// own name, and blends of unusable gases refused in the library's words.
+check("codes and refusals of the module", () => {
+  const named = new Map();
+  for (let code = -200; code <= 20; ++code) {
+    const name = engine.codeName(code);
+    if (name) named.set(name, code);
+  }
+  assert.ok(named.size >= 9 && [...named.values()].every((code) => code < -100));
+  const gas = (figures, unit = "volume") => ({ figures: slotOrder(figures), unit });
+  assert.deepEqual(engine.blendLimit(gas({ CH4: 50 }), gas({ H2: 100 }), 70),
+                   { error: "the gas's figures add up to 50, not 99 to 101" });
+  assert.deepEqual(engine.sweep(gas({ CH4: 100 }), gas({ H2: 10 }, "mass"), [10]),
+                   { error: "the admixture's figures add up to 10, not 99 to 101" });
+  assert.equal(engine.entryRefusal(slotOrder({ CH4: 100 }), "mol"), "");
+});
+
 // Blend limits and a blend curve of every 25th gas, when usable.
 const kinds = ["inside", "base_below_target", "never_below_target", "base_meets_target",
   "never_meets_target"];

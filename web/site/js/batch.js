@@ -136,8 +136,8 @@ export function runBatch(engine, text, { unit = "volume", properties = false, on
         ++counts.calculated;
       } else {
         ++counts.rejected;
-        problems.push(`line ${row.line}: input rejected: the components add up to ` +
-                      `${number(engine.total(gases[g]))}, not 99 to 101`);
+        problems.push(`line ${row.line}: input rejected: the components ` +
+                      engine.entryRefusal(gases[g], unit));
       }
       cells = [accepted ? number(results.methaneNumber[g]) : "",
         accepted ? number(results.methaneNumberInertFree[g]) : "",

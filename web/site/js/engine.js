@@ -237,6 +237,20 @@ export class Engine {
     return this.module._tervol_composition_total(this.figures);
   }
 
+  // Why the figures (in `unit`) cannot be calculated or blended, as the
+  // library words it ("add up to 105, not 99 to 101"); "" when they can.
+  entryRefusal(figures, unit = "volume") {
+    this.#putFigures(figures);
+    this.module._tervol_entry_refusal(this.figures, unitNumber(unit), this.text, TEXT_CAPACITY);
+    return this.#getText();
+  }
+
+  // The name of a code an entry of the module returned
+  // ("base_total_unusable", see web/src/export_codes.hpp); "" for none.
+  codeName(code) {
+    return this.module._tervol_export_code_name(code, this.text, TEXT_CAPACITY) < 0 ? "" : this.#getText();
+  }
+
   // The figures scaled to a total of 100 (the dialog's apportioning), or
   // null when their total is not positive.
   apportionTo100(figures) {
@@ -348,9 +362,15 @@ export class Engine {
       m.HEAPF32.set(base.figures, gases >> 2);
       m.HEAPF32.set(admixture.figures, (gases >> 2) + COMPONENT_COUNT);
       const result = call(gases, baseUnit, gases + COMPONENT_COUNT * 4, admixtureUnit, out);
-      if (result === -2) return { error: "the gas's figures must add up to 99 to 101" };
-      if (result === -3) return { error: "the admixture's figures must add up to 99 to 101" };
-      return result;
+      if (typeof result !== "number") return result;
+      switch (this.codeName(result)) {
+        case "base_total_unusable":
+          return { error: `the gas's figures ${this.entryRefusal(base.figures, base.unit)}` };
+        case "admixture_total_unusable":
+          return { error: `the admixture's figures ${this.entryRefusal(admixture.figures, admixture.unit)}` };
+        default:
+          throw new Error(`the module refused the blend: ${this.codeName(result) || result}`);
+      }
     } finally {
       m._free(gases);
       m._free(out);

@@ -148,7 +148,7 @@ function update() {
     totalMessage.textContent = "Type the composition: its figures must add up to 99 to 101.";
   } else if (!result.accepted) {
     totalMessage.textContent =
-      `No result: the figures add up to ${engine.numberText(total)}, not 99 to 101. ` +
+      `No result: the figures ${engine.entryRefusal(figures, unitSelect.value)}. ` +
       "Apportion to 100 scales them.";
   } else {
     totalMessage.textContent = "";
