@@ -1,13 +1,19 @@
 #include "bindings.hpp"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace tervol_python {
 
 tervol::Unit unit_named(const std::string& name) {
     const auto unit = tervol::unit_from_name(name);
     if (!unit) {
-        throw py::value_error("unit must be 'volume', 'mol' or 'mass', not '" + name + "'");
+        std::string names;
+        for (std::string_view known : tervol::unit_names) {
+            names += (names.empty() ? "'" : ", '") + std::string(known) + "'";
+        }
+        throw py::value_error("unit must be one of " + names + ", not '" + name + "'");
     }
     return *unit;
 }

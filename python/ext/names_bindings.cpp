@@ -34,6 +34,7 @@ void add_names(py::module_& module) {
         py::arg("status"));
     module.attr("component_formulas") = names_tuple(tervol::component_formulas);
     module.attr("result_columns") = names_tuple(tervol::result_columns);
+    module.attr("unit_names") = names_tuple(tervol::unit_names);
     std::vector<std::string_view> properties;
     for (const tervol::PropertyColumn& column : tervol::property_columns) {
         properties.push_back(column.name);

@@ -28,18 +28,13 @@
 
 namespace {
 
-// Units by number, in the order of tervol::Unit: 0 volume, 1 mol, 2 mass.
+// Units by number, in the order of tervol::Unit and tervol::unit_names: 0
+// volume, 1 mol, 2 mass.
 std::optional<tervol::Unit> unit_of(std::int32_t unit) {
-    switch (unit) {
-    case 0:
-        return tervol::Unit::volume;
-    case 1:
-        return tervol::Unit::mol;
-    case 2:
-        return tervol::Unit::mass;
-    default:
+    if (unit < 0 || static_cast<std::size_t>(unit) >= tervol::unit_names.size()) {
         return std::nullopt;
     }
+    return static_cast<tervol::Unit>(unit);
 }
 
 tervol::Composition composition_at(const float* figures) {
@@ -283,6 +278,22 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_status_remark(std::int32_t status,
         return web::code(web::ExportCode::no_such_text);
     }
     return copy_text(remarks[static_cast<std::size_t>(index)], out, capacity);
+}
+
+// The most samples one uncertainty estimate may draw.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_max_uncertainty_samples() {
+    return static_cast<std::int32_t>(tervol::max_uncertainty_samples);
+}
+
+// The name of unit number `index` ("volume", "mol", "mass"); no_such_text
+// past the end.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_unit_name(std::int32_t index, char* out,
+                                                   std::int32_t capacity) {
+    const auto unit = unit_of(index);
+    if (!unit) {
+        return web::code(web::ExportCode::no_such_text);
+    }
+    return copy_text(tervol::unit_name(*unit), out, capacity);
 }
 
 // The name of an ExportCode ("base_total_unusable"); no_such_text for a

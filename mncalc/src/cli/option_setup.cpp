@@ -2,6 +2,9 @@
 
 #include "tervol/text/number_text.hpp"
 
+#include <string>
+#include <vector>
+
 namespace mncalc::cli {
 
 namespace {
@@ -19,7 +22,8 @@ void add_unit_options(CLI::App& app, GasArguments& gas, OptionTexts& texts) {
            "Unit of the figures: volume, mol or mass percent (published validation figures\n"
            "given in mol % reproduce when entered as they are, in volume %; mol converts\n"
            "with molar volumes, as the dialog does, and gives other values)")
-        ->check(CLI::IsMember({"volume", "mol", "mass"}))
+        ->check(CLI::IsMember(
+            std::vector<std::string>(tervol::unit_names.begin(), tervol::unit_names.end())))
         ->default_str("volume");
     app.add_flag("--normalize", gas.normalize, "Scale any positive total to 100 first");
 }

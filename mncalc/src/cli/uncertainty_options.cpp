@@ -2,6 +2,8 @@
 
 #include "cli/option_setup.hpp"
 
+#include "tervol/analysis/analysis.hpp"
+
 namespace mncalc {
 
 namespace {
@@ -54,7 +56,7 @@ Parsed<UncertaintyOptions> parse_uncertainty(int argc, char** argv) {
     all->excludes(relative);
     app.add_option("--samples", options.samples,
                    "Number of samples, up to 10 million (default 10000)")
-        ->check(CLI::Range(1u, 10000000u))
+        ->check(CLI::Range(1u, static_cast<unsigned>(tervol::max_uncertainty_samples)))
         ->type_name("N");
     app.add_option("--seed", options.seed, "Seed of the random numbers (default 1)")
         ->type_name("SEED");

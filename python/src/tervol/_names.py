@@ -16,7 +16,7 @@ RESULT_COLUMNS: Tuple[str, ...] = tuple(_tervol.result_columns)
 PROPERTY_COLUMNS: Tuple[str, ...] = tuple(_tervol.property_columns)
 
 #: Units in which figures may be entered, as mncalc names them.
-UNITS: Tuple[str, ...] = ("volume", "mol", "mass")
+UNITS: Tuple[str, ...] = tuple(_tervol.unit_names)
 
 #: Status of a gas that was not calculated because one of its figures is
 #: negative, infinite or beyond single precision; its warning names the

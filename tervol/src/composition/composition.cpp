@@ -17,28 +17,17 @@ constexpr float ideal_molar_volume = 22.414f;
 } // namespace
 
 std::optional<Unit> unit_from_name(std::string_view name) {
-    if (name == "volume") {
-        return Unit::volume;
-    }
-    if (name == "mol") {
-        return Unit::mol;
-    }
-    if (name == "mass") {
-        return Unit::mass;
+    for (std::size_t i = 0; i < unit_names.size(); ++i) {
+        if (name == unit_names[i]) {
+            return static_cast<Unit>(i);
+        }
     }
     return std::nullopt;
 }
 
 std::string_view unit_name(Unit unit) {
-    switch (unit) {
-    case Unit::volume:
-        return "volume";
-    case Unit::mol:
-        return "mol";
-    case Unit::mass:
-        return "mass";
-    }
-    return "volume";
+    const auto index = static_cast<std::size_t>(unit);
+    return index < unit_names.size() ? unit_names[index] : unit_names[0];
 }
 
 float composition_total(const Composition& composition) {

@@ -13,11 +13,10 @@
 import createTervol from "../tervol.js";
 
 export const COMPONENT_COUNT = 17;
+// The units by number, as the module names them (the engine checks that
+// they agree when it starts).
 export const UNITS = ["volume", "mol", "mass"];
 
-// The largest number of uncertainty samples: their methane numbers are kept
-// in memory (as mncalc uncertainty allows).
-export const MAX_SAMPLES = 10000000;
 
 const TEXT_CAPACITY = 512;
 const encoder = new TextEncoder();
@@ -49,6 +48,15 @@ export class Engine {
     // and of the six gas properties, as every front end writes them.
     this.resultColumns = this.#names(0);
     this.propertyColumns = this.#names(1);
+    // The largest number of uncertainty samples, as the library sets it.
+    this.maxSamples = module._tervol_max_uncertainty_samples();
+    const units = [];
+    while (module._tervol_unit_name(units.length, this.text, TEXT_CAPACITY) >= 0) {
+      units.push(this.#getText());
+    }
+    if (units.join() !== UNITS.join()) {
+      throw new Error(`the module's units ${units.join(", ")} are not ${UNITS.join(", ")}`);
+    }
   }
 
   // The whole result of one gas (see decodeRecord).
@@ -196,8 +204,8 @@ export class Engine {
   uncertainty(figures, uncertainties, unit = "volume", { samples = 10000, seed = 1, onProgress } = {}) {
     const m = this.module;
     const u = unitNumber(unit);
-    if (!Number.isInteger(samples) || samples < 0 || samples > MAX_SAMPLES) {
-      return { error: `the number of samples must be a whole number from 0 to ${MAX_SAMPLES}` };
+    if (!Number.isInteger(samples) || samples < 0 || samples > this.maxSamples) {
+      return { error: `the number of samples must be a whole number from 0 to ${this.maxSamples}` };
     }
     if (!Number.isSafeInteger(seed) || seed < 0) {
       return { error: `the seed must be a whole number from 0 to ${Number.MAX_SAFE_INTEGER}` };

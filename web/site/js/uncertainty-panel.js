@@ -2,7 +2,6 @@
 // the gas above (in a Web Worker, with a progress bar) shown as figures and
 // a histogram, and the sensitivity of the methane number to each component.
 // It follows the gas through the "gas-change" events of page.js.
-import { MAX_SAMPLES } from "./engine.js";
 import { sharedEngine } from "./shared-engine.js";
 import { COMPONENTS, formulaOf, slotOrder } from "./components.js";
 import { setRows } from "./table-rows.js";
@@ -94,7 +93,7 @@ function readInputs() {
     uncertainties = readUncertainty("u-all", "The standard uncertainty");
     fine &&= uncertainties !== null;
   }
-  const samples = readWhole("u-samples", "The number of samples", 1, MAX_SAMPLES);
+  const samples = readWhole("u-samples", "The number of samples", 1, engine.maxSamples);
   const seed = readWhole("u-seed", "The seed", 0, Number.MAX_SAFE_INTEGER);
   return fine && samples !== null && seed !== null ? { uncertainties, samples, seed } : null;
 }

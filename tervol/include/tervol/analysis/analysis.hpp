@@ -60,6 +60,10 @@ struct Sensitivity {
 // Central differences, two calculations per component present.
 Sensitivity sensitivity(const Composition& composition, const SensitivityOptions& options = {});
 
+// The most samples a front end lets one estimate draw: the valid samples'
+// methane numbers are kept in memory.
+inline constexpr std::size_t max_uncertainty_samples = 10000000;
+
 struct UncertaintyOptions {
     Unit unit = Unit::volume;    // of the composition and the uncertainties
     std::size_t samples = 10000; // 0 gives the gas's own result and no spread

@@ -10,6 +10,7 @@
 
 #include "tervol/calculation/calculation.hpp"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -18,7 +19,11 @@ namespace tervol {
 // The unit in which figures are entered: volume, mole or mass percent.
 enum class Unit { volume, mol, mass };
 
-// "volume", "mol" or "mass" (exactly so; no other spelling).
+// The units' names, indexed by Unit: every front end offers these and no
+// other spelling.
+inline constexpr std::array<std::string_view, 3> unit_names = {"volume", "mol", "mass"};
+
+// The unit of one of unit_names; none for any other text.
 std::optional<Unit> unit_from_name(std::string_view name);
 std::string_view unit_name(Unit unit);
 
