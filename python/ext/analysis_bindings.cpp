@@ -27,7 +27,7 @@ py::dict sensitivity_py(const FloatArray& figures, const std::string& unit, floa
         found = tervol::sensitivity(composition, options);
     }
     py::list components;
-    for (const tervol::ComponentSensitivity& component : found.components) {
+    for (const tervol::ComponentSensitivity& component : tervol::components_by_magnitude(found)) {
         py::dict c;
         c["slot"] = component.slot;
         c["percent"] = component.percent;

@@ -366,7 +366,8 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_number_text(float value, std::int32_t d
 // [methane number of the gas, then per component: percent, methane number
 // per percentage point, half-width used] and `codes` [status of the gas,
 // then per component: slot (1 to 17), status changes (0/1), defined (0/1)],
-// room for 17 components. Returns the number of components, or unknown_unit.
+// room for 17 components, in the order of tervol::components_by_magnitude.
+// Returns the number of components, or unknown_unit.
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_sensitivity(const float* figures, std::int32_t unit,
                                                      float step_percent, float* numbers,
                                                      std::int32_t* codes) {
@@ -382,7 +383,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_sensitivity(const float* figures, std::
     const tervol::Sensitivity found = tervol::sensitivity(composition_at(figures), options);
     *numbers++ = found.result.methane_number;
     *codes++ = found.result.status;
-    for (const tervol::ComponentSensitivity& component : found.components) {
+    for (const tervol::ComponentSensitivity& component : tervol::components_by_magnitude(found)) {
         *numbers++ = component.percent;
         *numbers++ = component.methane_number_per_point;
         *numbers++ = component.step_percent;

@@ -155,7 +155,7 @@ std::string sensitivity_json(const Composition& figures, tervol::Unit unit) {
     const tervol::Sensitivity found = tervol::sensitivity(figures, options);
     std::vector<std::string> items = {std::to_string(found.result.status),
                                       std::to_string(bits(found.result.methane_number))};
-    for (const tervol::ComponentSensitivity& c : found.components) {
+    for (const tervol::ComponentSensitivity& c : tervol::components_by_magnitude(found)) {
         items.insert(items.end(),
                      {std::to_string(c.slot), std::to_string(bits(c.percent)),
                       std::to_string(bits(c.methane_number_per_point)),

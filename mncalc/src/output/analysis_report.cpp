@@ -35,18 +35,6 @@ std::string unit_text(const EntrySettings& settings) {
     return std::string(tervol::unit_name(settings.unit)) + " %";
 }
 
-// Largest magnitude first; components without a slope last.
-std::vector<tervol::ComponentSensitivity> by_magnitude(const tervol::Sensitivity& found) {
-    std::vector<tervol::ComponentSensitivity> sorted = found.components;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        if (a.defined != b.defined) {
-            return a.defined;
-        }
-        return std::fabs(a.methane_number_per_point) > std::fabs(b.methane_number_per_point);
-    });
-    return sorted;
-}
-
 std::string formula(int slot) {
     return std::string(tervol::component_formulas[static_cast<std::size_t>(slot - 1)]);
 }
@@ -66,7 +54,7 @@ void write_sensitivity_text(std::ostream& out, const tervol::Sensitivity& found,
     std::snprintf(line, sizeof line, "%-10s %12s %14s %8s  %s\n", "Component",
                   (unit_text(settings)).c_str(), "MN per point", "Step", "Note");
     out << line;
-    for (const auto& component : by_magnitude(found)) {
+    for (const auto& component : tervol::components_by_magnitude(found)) {
         const std::string note = !component.defined         ? "alone in the gas: no slope"
                                  : component.status_changes ? "status changes"
                                                             : "";
@@ -89,7 +77,7 @@ Json sensitivity_json(const tervol::Sensitivity& found, const EntrySettings& set
     object["mn"] = found.result.methane_number;
     object["status"] = found.result.status;
     Json components = Json::array();
-    for (const auto& component : by_magnitude(found)) {
+    for (const auto& component : tervol::components_by_magnitude(found)) {
         Json entry;
         entry["component"] = formula(component.slot);
         entry["percent"] = component.percent;

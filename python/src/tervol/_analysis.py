@@ -23,7 +23,8 @@ Uncertainties = Union[float, Mapping[str, float], Sequence[float], np.ndarray]
 class Sensitivity(_Readable):
     """How the methane number of a gas changes with each of its components.
 
-    ``table`` has one row per component present, largest magnitude first,
+    ``table`` has one row per component present, largest magnitude first
+    and components without a slope last,
     indexed by the component: ``percent`` (its share after scaling to 100
     [%]), ``mn_per_point`` (change of the methane number per percentage point
     of the component, the others scaled to keep 100 [1/percentage point]),
@@ -113,8 +114,7 @@ def sensitivity(composition: Composition, unit: str = "volume",
         index=pd.Index([COMPONENTS[row["slot"] - 1] for row in rows], name="component"))
     table = table.astype({"percent": np.float32, "mn_per_point": np.float32,
                           "step_percent": np.float32})
-    order = np.argsort(-np.abs(table["mn_per_point"].to_numpy()), kind="stable")
-    return Sensitivity(_result(found["result"]), table.iloc[order])
+    return Sensitivity(_result(found["result"]), table)
 
 
 def _uncertainty_figures(uncertainties: Uncertainties, composition: np.ndarray) -> np.ndarray:

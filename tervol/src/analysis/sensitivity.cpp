@@ -3,6 +3,7 @@
 #include "numeric/precision.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace tervol {
@@ -64,6 +65,17 @@ Sensitivity sensitivity(const Composition& composition, const SensitivityOptions
         found.components.push_back(component);
     }
     return found;
+}
+
+std::vector<ComponentSensitivity> components_by_magnitude(const Sensitivity& found) {
+    std::vector<ComponentSensitivity> sorted = found.components;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        if (a.defined != b.defined) {
+            return a.defined;
+        }
+        return std::fabs(a.methane_number_per_point) > std::fabs(b.methane_number_per_point);
+    });
+    return sorted;
 }
 
 } // namespace tervol

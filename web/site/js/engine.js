@@ -161,8 +161,9 @@ export class Engine {
   // How the methane number of the gas (figures in `unit`, scaled to 100
   // first) follows each component present: { status, methaneNumber,
   // components: [{ slot (1 to 17), percent, methaneNumberPerPoint,
-  // stepPercent, statusChanges, defined }] }. `stepPercent` is the
-  // half-width of the central difference (default the library's 0.5).
+  // stepPercent, statusChanges, defined }] } with the largest effect first
+  // and components without a slope last. `stepPercent` is the half-width of
+  // the central difference (default the library's 0.5).
   sensitivity(figures, unit = "volume", { stepPercent = 0 } = {}) {
     const m = this.module;
     const u = unitNumber(unit);

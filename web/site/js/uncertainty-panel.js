@@ -210,10 +210,7 @@ function showSensitivity() {
   const rows = [];
   if (gas) {
     const found = engine.sensitivity(gas.figures, gas.unit);
-    // Largest effect first, as mncalc sensitivity lists them.
-    const order = [...found.components].sort((a, b) =>
-      Math.abs(b.methaneNumberPerPoint) - Math.abs(a.methaneNumberPerPoint));
-    for (const component of order) {
+    for (const component of found.components) {
       const known = COMPONENTS.find((c) => c.slot === component.slot);
       const slope = component.defined ? fixed(component.methaneNumberPerPoint, 4) : "-";
       rows.push([formulaOf(known), fixed(component.percent, 3),

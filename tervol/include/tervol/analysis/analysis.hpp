@@ -60,6 +60,11 @@ struct Sensitivity {
 // Central differences, two calculations per component present.
 Sensitivity sensitivity(const Composition& composition, const SensitivityOptions& options = {});
 
+// The components in the order every front end lists them: the largest
+// magnitude of the methane number per point first, components without a
+// slope (not defined) last, ties in slot order.
+std::vector<ComponentSensitivity> components_by_magnitude(const Sensitivity& found);
+
 // The most samples a front end lets one estimate draw: the valid samples'
 // methane numbers are kept in memory.
 inline constexpr std::size_t max_uncertainty_samples = 10000000;
