@@ -1,7 +1,7 @@
 #include "commands/batch_command.hpp"
 
 #include "batch/batch_pipeline.hpp"
-#include "batch_layout.hpp"
+#include "csv_reader.hpp"
 #include "commands/row_analyses.hpp"
 #include "exit_codes.hpp"
 #include "platform/file_access.hpp"

@@ -1,0 +1,33 @@
+// What a CSV row says and what is wrong with it: its shape against the
+// header, and the figures of its component columns.
+#pragma once
+
+#include "tervol/calculation/calculation.hpp"
+#include "tervol/csv/layout.hpp"
+#include "tervol/csv/rows.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tervol::csv {
+
+// `text` between single quotes for a message, control characters written as
+// \xNN: a NUL byte would cut the message short, a line break split it.
+std::string quoted_for_message(std::string_view text);
+
+// The header's name of a column counted from 1, or "N (beyond the header)".
+std::string column_name(const Layout& layout, std::uint32_t column);
+
+// Why the row cannot be read as it stands (a quote left open, text after a
+// closing quote, more or fewer fields than the header has); empty when its
+// shape is sound. Not for blank rows.
+std::string row_fault(const Layout& layout, const RowRecord& row);
+
+// Reads the figures of the component columns into `entries` (0 for a
+// component without a column). Empty when every one is a figure; else why
+// not, naming the column.
+std::string read_components(const Layout& layout, const RowBatch& batch, const RowRecord& row,
+                            Composition& entries);
+
+} // namespace tervol::csv
