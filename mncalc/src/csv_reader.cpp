@@ -60,8 +60,9 @@ bool CsvReader::read_rows(RowBatch& batch, std::size_t max_rows) {
             }
             break;
         }
-        // Once there are rows, hand them on rather than wait for a slow pipe.
-        if (batch.rows.size() > before) {
+        // Once there are rows, hand them on rather than wait for a slow pipe
+        // (a row begun on whole lines is read to its end first).
+        if (batch.rows.size() > before && tokenizer_.next_row_unread()) {
             break;
         }
         fill_buffer();

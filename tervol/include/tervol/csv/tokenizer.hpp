@@ -53,8 +53,12 @@ class Tokenizer {
     // empty while it can. Rows finished before the fault are handed on.
     const std::string& error() const { return error_; }
 
-    // The lines begun so far, counted from 1.
+    // The line being read, counted from 1.
     std::int64_t line() const { return line_; }
+
+    // True while the next row has not yet had a whole line: a reader that
+    // has rows to hand on then need not wait for more input.
+    bool next_row_unread() const { return line_ == row_line_; }
 
   private:
     enum class State : std::uint8_t {
