@@ -4,7 +4,6 @@
 // no quotes (so that its lines are its rows), the output read back holds as
 // many rows as the input, each with a cell under every heading.
 #include "csv_reader.hpp"
-#include "csv_reader.hpp"
 #include "row_writer.hpp"
 
 #include <cstdint>

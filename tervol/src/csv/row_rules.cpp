@@ -1,6 +1,5 @@
 #include "tervol/csv/row_rules.hpp"
 
-#include "tervol/text/number_text.hpp"
 
 namespace tervol::csv {
 
@@ -51,6 +50,32 @@ std::string row_fault(const Layout& layout, const RowRecord& row) {
     return {};
 }
 
+ReadNumber read_cell_figure(std::string_view text) {
+    static constexpr float powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    if (text.empty() || text.size() > 9) {
+        return read_figure(text);
+    }
+    std::uint32_t whole = 0;
+    int decimals = -1; // digits after the point; -1 without a point
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
+            decimals += decimals >= 0 ? 1 : 0;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return read_figure(text);
+        }
+    }
+    // A point needs digits on both sides here; "5." and ".5" go the long way.
+    if (decimals == 0 || text.front() == '.' || whole > (std::uint32_t{1} << 24)) {
+        return read_figure(text);
+    }
+    const float value = static_cast<float>(whole) / powers_of_ten[decimals < 0 ? 0 : decimals];
+    return {value, nullptr};
+}
+
 std::string read_components(const Layout& layout, const RowBatch& batch, const RowRecord& row,
                             Composition& entries) {
     entries.fill(0.0f);
@@ -60,7 +85,7 @@ std::string read_components(const Layout& layout, const RowBatch& batch, const R
             continue;
         }
         const std::string_view text = batch.field(row, column);
-        const ReadNumber number = read_figure(text);
+        const ReadNumber number = read_cell_figure(text);
         if (number.error != nullptr) {
             return "column " + layout.column_names[column] + ": " + quoted_for_message(text) + " " +
                    number.error;

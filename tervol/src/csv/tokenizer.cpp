@@ -92,7 +92,7 @@ void Tokenizer::start_row(const RowBatch& rows) {
 
 void Tokenizer::submit_field(RowBatch& rows) {
     std::size_t length = rows.field_text.size() - field_offset_;
-    if (state_ == State::unquoted) {
+    if (state_ == State::unquoted && trailing_blanks_ > 0) {
         length -= trailing_blanks_;
         rows.field_text.resize(field_offset_ + length);
     }
@@ -185,6 +185,46 @@ bool Tokenizer::end_line(RowBatch& rows, const char* at, std::size_t length,
     return true;
 }
 
+// The common row: a whole line in the piece, of plain bytes and commas only,
+// ended by a line feed or a carriage return and line feed. Its fields are
+// taken in one pass and its text copied once. Returns where its line end
+// ends, or nullptr (nothing taken) for any other row.
+const char* Tokenizer::whole_plain_row(RowBatch& rows, const char* p, const char* end) {
+    const std::size_t text_offset = rows.field_text.size();
+    std::size_t field_from = 0;
+    const char* at = p;
+    for (; at < end; ++at) {
+        const std::uint8_t kind = kind_of(*at);
+        if (kind == plain) {
+            continue;
+        }
+        if (kind != comma) {
+            break;
+        }
+        const auto offset = static_cast<std::size_t>(at - p);
+        rows.fields.push_back({static_cast<std::uint32_t>(text_offset + field_from),
+                               static_cast<std::uint32_t>(offset - field_from)});
+        field_from = offset + 1;
+    }
+    const auto length = static_cast<std::size_t>(at - p);
+    const char* line_end = nullptr;
+    if (at < end && *at == '\n') {
+        line_end = at + 1;
+    } else if (at + 1 < end && *at == '\r' && at[1] == '\n') {
+        line_end = at + 2;
+    }
+    if (line_end == nullptr || length == 0 || length >= max_row_bytes) {
+        rows.fields.resize(row_first_field_);
+        return nullptr;
+    }
+    // The last field is left to the line end, as an unquoted field.
+    rows.field_text.append(p, length);
+    state_ = State::unquoted;
+    trailing_blanks_ = 0;
+    field_offset_ = text_offset + field_from;
+    return line_end;
+}
+
 std::size_t Tokenizer::run(const char* begin, const char* end, RowBatch& rows,
                            std::size_t max_rows, bool at_end) {
     restore_unfinished(rows);
@@ -224,6 +264,15 @@ std::size_t Tokenizer::run(const char* begin, const char* end, RowBatch& rows,
             ++p;
             line_end(p, 1, false);
             continue;
+        }
+        if (state_ == State::row_start && !mark_possible_ && p == line_from_ &&
+            line_bytes_ == 0) {
+            const char* next = whole_plain_row(rows, p, end);
+            if (next != nullptr) {
+                p = next;
+                line_end(p, p[-2] == '\r' ? 2 : 1, p[-2] == '\r');
+                continue;
+            }
         }
         switch (state_) {
         case State::row_start:

@@ -5,6 +5,7 @@
 #include "tervol/calculation/calculation.hpp"
 #include "tervol/csv/layout.hpp"
 #include "tervol/csv/rows.hpp"
+#include "tervol/text/number_text.hpp"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,12 @@ std::string column_name(const Layout& layout, std::uint32_t column);
 // closing quote, more or fewer fields than the header has); empty when its
 // shape is sound. Not for blank rows.
 std::string row_fault(const Layout& layout, const RowRecord& row);
+
+// A component's figure as tervol::read_figure reads it, plain decimals
+// ("98.4092", "0") without its general parser: a whole number of at most
+// 2^24 divided by a power of ten up to 10^10, both exact in single
+// precision, is rounded once, as the parser rounds.
+ReadNumber read_cell_figure(std::string_view text);
 
 // Reads the figures of the component columns into `entries` (0 for a
 // component without a column). Empty when every one is a figure; else why

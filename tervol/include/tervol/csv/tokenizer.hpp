@@ -76,6 +76,7 @@ class Tokenizer {
     // A line end of `length` bytes just before `at`; false when the input
     // stops here.
     bool end_line(RowBatch& rows, const char* at, std::size_t length, bool carriage_return);
+    const char* whole_plain_row(RowBatch& rows, const char* p, const char* end);
     void submit_field(RowBatch& rows);
     bool row_too_long(const RowBatch& rows, const char* at);
     void finish_row(RowBatch& rows, const char* at, RowShape shape);
