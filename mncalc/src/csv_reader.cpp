@@ -40,9 +40,9 @@ bool CsvReader::read_rows(RowBatch& batch, std::size_t max_rows) {
     const std::size_t before = batch.rows.size();
     while (batch.rows.size() - before < max_rows) {
         if (begin_ < end_) {
-            const std::size_t read = tokenizer_.push(
-                std::string_view(buffer_.data() + begin_, end_ - begin_), batch,
-                max_rows - (batch.rows.size() - before));
+            const std::size_t read =
+                tokenizer_.push(std::string_view(buffer_.data() + begin_, end_ - begin_), batch,
+                                max_rows - (batch.rows.size() - before));
             begin_ += read;
             consumed_ += read;
             if (!tokenizer_.error().empty()) {

@@ -1,10 +1,10 @@
 #include "row_writer.hpp"
 
 #include "output/json_output.hpp"
+#include "tervol/csv/row_rules.hpp"
 #include "tervol/text/number_text.hpp"
 #include "tervol/text/result_columns.hpp"
 #include "tervol/text/status_text.hpp"
-#include "tervol/csv/row_rules.hpp"
 
 #include <algorithm>
 

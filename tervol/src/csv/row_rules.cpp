@@ -1,6 +1,5 @@
 #include "tervol/csv/row_rules.hpp"
 
-
 namespace tervol::csv {
 
 std::string quoted_for_message(std::string_view text) {
@@ -40,8 +39,8 @@ std::string row_fault(const Layout& layout, const RowRecord& row) {
     }
     if (row.field_count > columns) {
         return std::to_string(row.field_count) + " fields where the header has " +
-               std::to_string(columns) + "; the last " +
-               std::to_string(row.field_count - columns) + " are left out of the output";
+               std::to_string(columns) + "; the last " + std::to_string(row.field_count - columns) +
+               " are left out of the output";
     }
     if (row.field_count < columns) {
         return std::to_string(row.field_count) + " fields where the header has " +

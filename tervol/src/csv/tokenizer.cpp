@@ -131,8 +131,7 @@ void Tokenizer::finish_row(RowBatch& rows, const char* at, RowShape shape) {
     rows.rows.push_back(row);
 }
 
-bool Tokenizer::end_line(RowBatch& rows, const char* at, std::size_t length,
-                         bool carriage_return) {
+bool Tokenizer::end_line(RowBatch& rows, const char* at, std::size_t length, bool carriage_return) {
     const std::size_t seen = line_bytes_ + static_cast<std::size_t>(at - line_from_);
     // A carriage return at the limit is refused: it is not yet known
     // whether a line feed follows.
@@ -225,8 +224,8 @@ const char* Tokenizer::whole_plain_row(RowBatch& rows, const char* p, const char
     return line_end;
 }
 
-std::size_t Tokenizer::run(const char* begin, const char* end, RowBatch& rows,
-                           std::size_t max_rows, bool at_end) {
+std::size_t Tokenizer::run(const char* begin, const char* end, RowBatch& rows, std::size_t max_rows,
+                           bool at_end) {
     restore_unfinished(rows);
     raw_from_ = begin;
     line_from_ = begin;
@@ -265,8 +264,7 @@ std::size_t Tokenizer::run(const char* begin, const char* end, RowBatch& rows,
             line_end(p, 1, false);
             continue;
         }
-        if (state_ == State::row_start && !mark_possible_ && p == line_from_ &&
-            line_bytes_ == 0) {
+        if (state_ == State::row_start && !mark_possible_ && p == line_from_ && line_bytes_ == 0) {
             const char* next = whole_plain_row(rows, p, end);
             if (next != nullptr) {
                 p = next;
@@ -372,7 +370,8 @@ std::size_t Tokenizer::run(const char* begin, const char* end, RowBatch& rows,
                     state_ = State::quoted;
                 }
             } else {
-                fault_column_ = static_cast<std::uint32_t>(rows.fields.size() - row_first_field_) + 1;
+                fault_column_ =
+                    static_cast<std::uint32_t>(rows.fields.size() - row_first_field_) + 1;
                 fault_line_ = line_;
                 rows.field_text.resize(field_offset_);
                 state_ = State::skip_line;

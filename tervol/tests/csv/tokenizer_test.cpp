@@ -72,6 +72,7 @@ const RowShape blank = RowShape::blank;
 const RowShape open_quote = RowShape::open_quote;
 const RowShape after_quote = RowShape::text_after_quote;
 
+// clang-format off
 const std::vector<Case> cases = {
     {"plain rows, line feeds", "a,b\n1,2\n", {{1, record, "a,b", {"a", "b"}}, {2, record, "1,2", {"1", "2"}}}},
     {"carriage return and line feed", "a,b\r\n1,2\r\n", {{1, record, "a,b", {"a", "b"}}, {2, record, "1,2", {"1", "2"}}}},
@@ -99,6 +100,7 @@ const std::vector<Case> cases = {
      {{1, record, "\xEF\xBB\xBF\nCH4", {"CH4"}}, {3, record, "1", {"1"}}}},
     {"NUL bytes are text", std::string("10\0abc,\0\n", 9), {{1, record, std::string("10\0abc,\0", 8), {std::string("10\0abc", 6), std::string("\0", 1)}}}},
 };
+// clang-format on
 
 TEST(Tokenizer, RowsOfEachCase) {
     for (const Case& c : cases) {

@@ -86,10 +86,10 @@ class Tokenizer {
 
     State state_ = State::row_start;
     bool pending_carriage_return_ = false;
-    bool mark_possible_ = true; // no row but blank ones yet: a byte-order mark may come
+    bool mark_possible_ = true;   // no row but blank ones yet: a byte-order mark may come
     std::uint8_t mark_bytes_ = 0; // bytes of a byte-order mark matched so far
     bool finished_ = false;
-    std::uint32_t trailing_blanks_ = 0;  // of the unquoted field
+    std::uint32_t trailing_blanks_ = 0; // of the unquoted field
     std::uint32_t blanks_after_quote_ = 0;
     std::int64_t line_ = 1;
     std::int64_t row_line_ = 1;
