@@ -1,7 +1,7 @@
 # The release archive of a Windows build (CPack, ZIP):
 #   cpack --config build/windows-x64/CPackConfig.cmake -B build/windows-x64/package
 # gives tervol-2.0.1-windows-x64.zip with the DLL, its import library and
-# module-definition file, the C header, mncalc.exe with libcsv.dll, a README
+# module-definition file, the C header, mncalc.exe, a README
 # for Windows users and the licences.
 install(FILES ${TERVOL_EXPORTS_DEF} DESTINATION ${CMAKE_INSTALL_LIBDIR} RENAME tervol.def)
 install(FILES
@@ -9,8 +9,6 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/LICENSE
   ${PROJECT_SOURCE_DIR}/THIRD_PARTY_NOTICES
   DESTINATION .)
-install(FILES ${TERVOL_LIBCSV_SOURCE_DIR}/COPYING.LESSER
-  DESTINATION licenses RENAME libcsv-COPYING.LESSER.txt)
 
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(tervol_windows_architecture x86)

@@ -3,7 +3,6 @@
 // as one output row ending in the header's line end, and, when the input has
 // no quotes (so that its lines are its rows), the output read back holds as
 // many rows as the input, each with a cell under every heading.
-#include "batch_layout.hpp"
 #include "csv_reader.hpp"
 #include "row_writer.hpp"
 

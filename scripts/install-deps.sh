@@ -16,7 +16,7 @@ PACKAGES="
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth x11-apps x11-utils openbox libxcb1-dev
   fonts-dejavu-core xdg-utils
-  nlohmann-json3-dev libcli11-dev libcsv-dev
+  nlohmann-json3-dev libcli11-dev
   valgrind clang-format-14
   emscripten chromium
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix

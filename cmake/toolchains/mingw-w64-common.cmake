@@ -16,10 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The compiler's own runtime (libgcc, libstdc++, winpthread) is linked in
-# statically: the programs and tervol.dll need nothing but system DLLs (and
-# mncalc.exe the libcsv DLL beside it).
+# statically: the programs and tervol.dll need nothing but system DLLs.
 # (-static picks the static archives; the system DLLs have import libraries
-# only, and the libcsv DLL is linked through its import library by path.)
+# only.)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")

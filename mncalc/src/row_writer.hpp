@@ -3,10 +3,10 @@
 // text (or written as a JSON Lines object).
 #pragma once
 
-#include "batch_layout.hpp"
+#include "csv_reader.hpp"
 #include "gas_evaluation.hpp"
 #include "output/json_output.hpp"
-#include "row_batch.hpp"
+#include "tervol/csv/output.hpp"
 
 #include <cstdint>
 #include <string>
@@ -63,15 +63,6 @@ class RowWriter {
                    RowFailure& failure) const;
 
   private:
-    // The header's name of a column counted from 1.
-    std::string column_name(std::uint32_t column) const;
-    // Empty when every component of the row is readable; else why not.
-    std::string read_entries(const RowBatch& batch, const RowRecord& row,
-                             EntryValues& entries) const;
-    // The row's own cells in CSV, one under each input heading.
-    void write_input_cells(const RowBatch& batch, const RowRecord& row, std::string& out) const;
-    void write_csv(const RowBatch& batch, const RowRecord& row, const tervol::Result* result,
-                   std::string_view error, std::string& out) const;
     void write_jsonl(const RowBatch& batch, const RowRecord& row, const tervol::Result* result,
                      std::string_view error, std::string& out) const;
     void write_cells(const RowBatch& batch, const RowRecord& row, const std::vector<Cell>& cells,
@@ -87,8 +78,6 @@ class RowWriter {
     std::vector<std::string> result_names_;
 };
 
-// Appends `text` as one CSV field, quoted when it holds a separator, a quote,
-// a line break or blanks at its ends.
-void append_csv_field(std::string& out, std::string_view text);
+using tervol::csv::append_csv_field;
 
 } // namespace mncalc

@@ -1,28 +1,10 @@
 // Text helpers of mncalc's messages.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "tervol/csv/row_rules.hpp"
 
 namespace mncalc {
 
-// `text` between single quotes for a message, control characters written as
-// \xNN: a NUL byte would cut the message short, a line break split it.
-inline std::string quoted_for_message(std::string_view text) {
-    constexpr char hex[] = "0123456789ABCDEF";
-    std::string quoted = "'";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            quoted += "\\x";
-            quoted += hex[byte >> 4];
-            quoted += hex[byte & 0xF];
-        } else {
-            quoted += c;
-        }
-    }
-    quoted += '\'';
-    return quoted;
-}
+using tervol::csv::quoted_for_message;
 
 } // namespace mncalc

@@ -2,7 +2,7 @@
 // unit, and the batch form with --csv and where the answer goes.
 #pragma once
 
-#include "batch_layout.hpp"
+#include "csv_reader.hpp"
 #include "gas_evaluation.hpp"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "commands/batch_command.hpp"
 
 #include "batch/batch_pipeline.hpp"
-#include "batch_layout.hpp"
 #include "commands/row_analyses.hpp"
+#include "csv_reader.hpp"
 #include "exit_codes.hpp"
 #include "platform/file_access.hpp"
 #include "platform/same_file.hpp"

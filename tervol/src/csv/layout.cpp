@@ -1,4 +1,4 @@
-#include "batch_layout.hpp"
+#include "tervol/csv/layout.hpp"
 
 #include "tervol/text/component_names.hpp"
 #include "tervol/text/result_columns.hpp"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace mncalc {
+namespace tervol::csv {
 
 std::vector<std::string> result_column_names(bool properties) {
     std::vector<std::string> names(tervol::result_columns.begin(), tervol::result_columns.end());
@@ -18,10 +18,10 @@ std::vector<std::string> result_column_names(bool properties) {
     return names;
 }
 
-BatchLayoutOrError make_batch_layout(const CsvHeader& header, BatchFormat format,
-                                     const std::vector<std::string>& result_names) {
-    BatchLayoutOrError made;
-    BatchLayout& layout = made.layout;
+LayoutOrError make_layout(const Header& header, Format format,
+                          const std::vector<std::string>& result_names) {
+    LayoutOrError made;
+    Layout& layout = made.layout;
     layout.column_names = header.names;
     layout.header_raw = header.raw;
     layout.line_end = header.line_end;
@@ -53,7 +53,7 @@ BatchLayoutOrError make_batch_layout(const CsvHeader& header, BatchFormat format
         return made;
     }
 
-    if (format == BatchFormat::csv) {
+    if (format == Format::csv) {
         for (std::size_t column = 0; column < header.names.size(); ++column) {
             if (std::find(result_names.begin(), result_names.end(), header.names[column]) !=
                 result_names.end()) {
@@ -65,7 +65,7 @@ BatchLayoutOrError make_batch_layout(const CsvHeader& header, BatchFormat format
             }
         }
     }
-    if (format == BatchFormat::jsonl) {
+    if (format == Format::jsonl) {
         std::vector<std::string> keys = header.names;
         keys.insert(keys.end(), result_names.begin(), result_names.end());
         std::vector<std::string> sorted = keys;
@@ -81,4 +81,4 @@ BatchLayoutOrError make_batch_layout(const CsvHeader& header, BatchFormat format
     return made;
 }
 
-} // namespace mncalc
+} // namespace tervol::csv

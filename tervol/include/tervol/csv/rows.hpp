@@ -1,5 +1,5 @@
-// Rows of a CSV input as the reader hands them to the workers: the raw text
-// of each row, which is written out unchanged, and its fields.
+// Rows of a CSV input as the tokenizer hands them on: the raw text of each
+// row, which an output row repeats unchanged, and its fields.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mncalc {
+namespace tervol::csv {
 
 enum class RowShape : std::uint8_t {
     record,          // a row with fields
@@ -56,4 +56,4 @@ struct RowBatch {
     }
 };
 
-} // namespace mncalc
+} // namespace tervol::csv
