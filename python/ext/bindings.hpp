@@ -36,5 +36,6 @@ void add_gas_functions(py::module_& module);      // calculate_rows, calculate, 
 void add_blend_functions(py::module_& module);    // sweep, blend_limit, biogas
 void add_analysis_functions(py::module_& module); // sensitivity, uncertainty
 void add_names(py::module_& module);              // components, columns, status texts
+void add_csv_reader(py::module_& module);         // CsvFrameReader, under read_csv
 
 } // namespace tervol_python

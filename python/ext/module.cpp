@@ -12,6 +12,7 @@ PYBIND11_MODULE(_tervol, module) {
     tervol_python::add_blend_functions(module);
     tervol_python::add_analysis_functions(module);
     tervol_python::add_names(module);
+    tervol_python::add_csv_reader(module);
     module.def("hardware_threads",
                [] { return std::max(1U, std::thread::hardware_concurrency()); });
 }

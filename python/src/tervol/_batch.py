@@ -8,6 +8,7 @@ import numpy as np
 import pandas as pd
 
 from . import _tervol
+from ._csv import ERROR_COLUMN
 from ._names import (COMPONENTS, ERROR_STATUS, PROPERTY_COLUMNS, RESULT_COLUMNS, check_unit,
                      component_columns)
 
@@ -119,6 +120,12 @@ class _Figures:
         self._fail(name, raw, single < 0, "is negative")
         self.values[:, slot] = single
 
+    def refuse(self, reasons: np.ndarray) -> None:
+        """Fails the rows whose reason is not missing, the reason their warning."""
+        for row in np.flatnonzero(~pd.isna(reasons) & ~self.failed):
+            self.messages[int(row)] = str(reasons[row])
+            self.failed[row] = True
+
     def warnings(self, status: np.ndarray) -> np.ndarray:
         warning = _WARNINGS.take(status + 2, mode="clip")
         for row, message in self.messages.items():
@@ -163,6 +170,8 @@ def _from_frame(data: pd.DataFrame) -> _Figures:
         raise ValueError(f"the DataFrame already has the result column {clashing[0]!r}; drop "
                          f"or rename it first")
     figures = _Figures(len(data))
+    if ERROR_COLUMN in data.columns:
+        figures.refuse(data[ERROR_COLUMN].to_numpy())
     for slot, name in slots.items():
         column = data[name]
         figures.add(slot, name, column.to_numpy())
@@ -194,7 +203,10 @@ def methane_number(data: GasTable, unit: str = "volume", normalize: bool = False
         One gas per row. A DataFrame names its components in its column
         headings as mncalc's CSV header does: formulas such as ``CH4``,
         ``C2H6``, ``N2`` in any letter case and order, ``C6+`` for ``CxHy``;
-        missing components are 0 and other columns are kept. An array holds
+        missing components are 0 and other columns are kept. A column
+        ``error`` (as :func:`read_csv` adds) refuses each row where it holds
+        a text: the row gets ``ERROR_STATUS`` with that text as its warning.
+        An array holds
         the 17 components in slot order (see ``tervol.COMPONENTS``).
         Figures are percentages [%] in `unit`; float64 figures are rounded
         to single precision, as the library does. An empty (NaN) cell reads

@@ -19,8 +19,9 @@ PROPERTY_COLUMNS: Tuple[str, ...] = tuple(_tervol.property_columns)
 UNITS: Tuple[str, ...] = tuple(_tervol.unit_names)
 
 #: Status of a gas that was not calculated because one of its figures is
-#: negative, infinite or beyond single precision; its warning names the
-#: column. (The library's own codes are -1 and 0 to 4, plus 10.)
+#: negative, infinite or beyond single precision, or because read_csv found
+#: its row unreadable; its warning gives the reason. (The library's own codes
+#: are -1 and 0 to 4, plus 10.)
 ERROR_STATUS = -2
 
 
