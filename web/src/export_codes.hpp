@@ -22,6 +22,7 @@ enum class ExportCode : std::int32_t {
     no_such_text = -107,             // past the end of a list, or no such remark
     text_too_long = -108,            // the text does not fit the buffer
     figure_unreadable = -109,        // a typed figure that cannot be read
+    csv_refused = -110,              // a CSV batch whose header or input cannot be read
 };
 
 inline constexpr std::int32_t code(ExportCode c) {
@@ -49,6 +50,8 @@ inline constexpr std::string_view export_code_name(std::int32_t number) {
         return "text_too_long";
     case ExportCode::figure_unreadable:
         return "figure_unreadable";
+    case ExportCode::csv_refused:
+        return "csv_refused";
     }
     return {};
 }

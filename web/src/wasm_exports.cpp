@@ -1,8 +1,9 @@
 // The WebAssembly module's entries, called from web/site/js/engine.js. All
 // arrays live in the module's memory; the caller allocates them with malloc
-// and passes their addresses. Nothing here keeps state between calls. What
-// an entry returns when it cannot do its work is an ExportCode
-// (export_codes.hpp).
+// and passes their addresses. Nothing here keeps state between calls but a
+// CSV batch (tervol_batch_*), from its opening to its closing. What an entry
+// returns when it cannot do its work is an ExportCode (export_codes.hpp).
+#include "csv_batch.hpp"
 #include "export_codes.hpp"
 #include "gas_record.hpp"
 
@@ -320,11 +321,6 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_entry_refusal(const float* figures, std
                      capacity);
 }
 
-EMSCRIPTEN_KEEPALIVE std::int32_t tervol_short_warning(std::int32_t status, char* out,
-                                                       std::int32_t capacity) {
-    return copy_text(tervol::short_warning(status), out, capacity);
-}
-
 // The methane number as the dialog's result field shows it ("80", "78 ?").
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_dialog_display(float methane_number, std::int32_t status,
                                                         char* out, std::int32_t capacity) {
@@ -440,6 +436,77 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_uncertainty(const float* figures,
     codes[1] = static_cast<std::int32_t>(found.valid_samples);
     std::copy(found.methane_numbers.begin(), found.methane_numbers.end(), sample_numbers);
     return 0;
+}
+
+// A CSV batch of many gases in `unit` (with `normalize` any positive total
+// is scaled to 100; with `properties` the six property columns follow):
+// feed it the file's bytes with tervol_batch_push, end with
+// tervol_batch_finish, release with tervol_batch_close. Null for an unknown
+// unit.
+EMSCRIPTEN_KEEPALIVE web::CsvBatch* tervol_batch_open(std::int32_t unit, std::int32_t normalize,
+                                                      std::int32_t properties) {
+    const auto known = unit_of(unit);
+    if (!known) {
+        return nullptr;
+    }
+    return new web::CsvBatch({*known, normalize != 0}, properties != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void tervol_batch_close(web::CsvBatch* batch) {
+    delete batch;
+}
+
+// The next `length` bytes of the file. Returns 0, or csv_refused when the
+// file cannot be used (tervol_batch_error says why).
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_batch_push(web::CsvBatch* batch, const char* bytes,
+                                                    std::int32_t length) {
+    const bool read = batch->push(std::string_view(bytes, static_cast<std::size_t>(length)));
+    return read ? 0 : web::code(web::ExportCode::csv_refused);
+}
+
+// The end of the file. Returns 0, or csv_refused.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_batch_finish(web::CsvBatch* batch) {
+    return batch->finish() ? 0 : web::code(web::ExportCode::csv_refused);
+}
+
+// The CSV output not yet taken, its size in bytes, and its taking.
+EMSCRIPTEN_KEEPALIVE const char* tervol_batch_output(const web::CsvBatch* batch) {
+    return batch->output().data();
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_batch_output_size(const web::CsvBatch* batch) {
+    return static_cast<std::int32_t>(batch->output().size());
+}
+EMSCRIPTEN_KEEPALIVE void tervol_batch_take_output(web::CsvBatch* batch) {
+    batch->take_output();
+}
+
+// Why the file is refused (UTF-8), the cells of the table, and the rows'
+// problems (web::CsvBatch says how they are laid out), with their sizes.
+EMSCRIPTEN_KEEPALIVE const char* tervol_batch_error(const web::CsvBatch* batch) {
+    return batch->error().data();
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_batch_error_size(const web::CsvBatch* batch) {
+    return static_cast<std::int32_t>(batch->error().size());
+}
+EMSCRIPTEN_KEEPALIVE const char* tervol_batch_table(const web::CsvBatch* batch) {
+    return batch->table().data();
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_batch_table_size(const web::CsvBatch* batch) {
+    return static_cast<std::int32_t>(batch->table().size());
+}
+EMSCRIPTEN_KEEPALIVE const char* tervol_batch_problems(const web::CsvBatch* batch) {
+    return batch->problems().data();
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_batch_problems_size(const web::CsvBatch* batch) {
+    return static_cast<std::int32_t>(batch->problems().size());
+}
+
+// Rows not blank, calculated, rejected and unreadable, into `counts`.
+EMSCRIPTEN_KEEPALIVE void tervol_batch_counts(const web::CsvBatch* batch, double* counts) {
+    counts[0] = static_cast<double>(batch->rows());
+    counts[1] = static_cast<double>(batch->calculated());
+    counts[2] = static_cast<double>(batch->rejected());
+    counts[3] = static_cast<double>(batch->unreadable());
 }
 
 } // extern "C"

@@ -5,9 +5,11 @@ import { setRows } from "./table-rows.js";
 const worker = new Worker(new URL("./batch-worker.js", import.meta.url), { type: "module" });
 
 const $ = (id) => document.getElementById(id);
-const PHASES = ["reading", "calculating", "writing"];
-const PHASE_NAMES = ["Reading", "Calculating", "Writing"];
 let downloadUrl = null;
+// The file opened and its text as the box shows it: while the box holds
+// that text, the file's own bytes are calculated (a byte-order mark and
+// all).
+let opened = null;
 
 function showTable(header, rows, rowCount) {
   const head = document.createElement("tr");
@@ -33,7 +35,7 @@ function finish(data) {
   }
   $("batch-progress").value = 1;
   const { rows, calculated, rejected, errors } = data.counts;
-  const note = showTable(data.header, data.rows, data.rowCount);
+  const note = showTable(data.header, data.rows, rows);
   $("batch-message").textContent =
     `${rows} rows: ${calculated} calculated, ${rejected} rejected, ${errors} unreadable.${note}`;
   problems.append(...data.problems.slice(0, 20).map((text) => {
@@ -42,18 +44,16 @@ function finish(data) {
     return li;
   }));
   if (downloadUrl) URL.revokeObjectURL(downloadUrl);
-  downloadUrl = URL.createObjectURL(new Blob([data.csv], { type: "text/csv" }));
+  downloadUrl = URL.createObjectURL(data.csv);
   $("batch-download").href = downloadUrl;
   $("batch-download").hidden = false;
 }
 
 worker.onmessage = ({ data }) => {
   if (data.type === "progress") {
-    // Reading, calculating and writing take a third of the bar each.
     const part = data.total > 0 ? data.done / data.total : 1;
-    const phase = PHASES.indexOf(data.phase);
-    $("batch-progress").value = (phase + part) / PHASES.length;
-    $("batch-message").textContent = `${PHASE_NAMES[phase]}: ${data.done} of ${data.total} rows`;
+    $("batch-progress").value = part;
+    $("batch-message").textContent = `Calculating: ${Math.floor(part * 100)} % of the file`;
   } else {
     finish(data);
   }
@@ -66,7 +66,9 @@ worker.onerror = (event) => {
 $("batch-file").addEventListener("change", async () => {
   const file = $("batch-file").files[0];
   if (file) {
-    $("batch-text").value = await file.text();
+    const text = await file.text();
+    $("batch-text").value = text;
+    opened = { file, text: $("batch-text").value };
   }
 });
 
@@ -79,6 +81,7 @@ $("batch-run").addEventListener("click", () => {
   $("batch-run").disabled = true;
   $("batch-download").hidden = true;
   $("batch-progress").value = 0;
-  $("batch-message").textContent = "Reading";
-  worker.postMessage({ text, unit: $("batch-unit").value, properties: $("batch-properties").checked });
+  $("batch-message").textContent = "Calculating";
+  const input = opened && opened.text === text ? opened.file : text;
+  worker.postMessage({ input, unit: $("batch-unit").value, properties: $("batch-properties").checked });
 });

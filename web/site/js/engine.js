@@ -5,6 +5,7 @@
 //   const engine = await loadEngine({ wasmBinary }); // in Node: the bytes
 //   engine.calculate(figures, "volume")  -> the whole result of one gas
 //   engine.calculateMany(rows, "mol")    -> typed arrays for many gases
+//   engine.openBatch("volume")           -> a CSV file of many gases, in pieces
 //   engine.blendLimit, sweep, sensitivity, uncertainty -> the analyses
 //
 // Figures are percentages in slot order (CO, C4H6, C4H8, C2H4, C3H6, H2S,
@@ -44,9 +45,7 @@ export class Engine {
     this.input = module._malloc(TEXT_CAPACITY); // texts into it
     this.value = module._malloc(4);
     this.remarkCache = new Map();
-    // Column names of results ("mn", "mn_inert_free", "status", "warning")
-    // and of the six gas properties, as every front end writes them.
-    this.resultColumns = this.#names(0);
+    // Column names of the six gas properties, as every front end writes them.
     this.propertyColumns = this.#names(1);
     // The largest number of uncertainty samples, as the library sets it.
     this.maxSamples = module._tervol_max_uncertainty_samples();
@@ -107,6 +106,13 @@ export class Engine {
         if (pointer) m._free(pointer);
       }
     }
+  }
+
+  // A CSV file of many gases in `unit`, calculated as mncalc --csv
+  // calculates it (with { normalize: true } as with --normalize, with
+  // { properties: true } as with --properties). See CsvBatch.
+  openBatch(unit = "volume", { normalize = false, properties = false } = {}) {
+    return new CsvBatch(this.module, unitNumber(unit), normalize, properties);
   }
 
   // The ready admixture "biogas": CH4 60, CO2 40 [volume %], in slot order.
@@ -332,16 +338,6 @@ export class Engine {
     return this.remarkCache.get(key);
   }
 
-  // The short text of the CSV column "warning"; empty for 0.
-  shortWarning(status) {
-    const key = `warning ${status}`;
-    if (!this.remarkCache.has(key)) {
-      this.module._tervol_short_warning(status, this.text, TEXT_CAPACITY);
-      this.remarkCache.set(key, this.#getText());
-    }
-    return this.remarkCache.get(key);
-  }
-
   // The methane number as the dialog shows it: "80", "78 ?" or "".
   dialogDisplay(methaneNumber, status) {
     this.module._tervol_dialog_display(methaneNumber, status, this.text, TEXT_CAPACITY);
@@ -426,6 +422,111 @@ export class Engine {
     const heap = this.module.HEAPU8;
     const end = heap.indexOf(0, this.text);
     return decoder.decode(heap.subarray(this.text, end));
+  }
+}
+
+// A CSV batch in the module: push(bytes) hands it the next piece of the
+// file's bytes (a Uint8Array, cut anywhere), finish() the end; each returns
+// { output } with the output bytes of the rows it finished, byte for byte
+// what mncalc writes, or { output, error } when the file is refused, with
+// mncalc's message. close() releases the batch.
+class CsvBatch {
+  #module;
+  #handle;
+  #buffer = 0;
+  #capacity = 0;
+
+  constructor(module, unit, normalize, properties) {
+    this.#module = module;
+    this.#handle = module._tervol_batch_open(unit, normalize ? 1 : 0, properties ? 1 : 0);
+  }
+
+  push(bytes) {
+    const m = this.#module;
+    if (bytes.length > this.#capacity) {
+      if (this.#buffer) m._free(this.#buffer);
+      this.#capacity = bytes.length;
+      this.#buffer = m._malloc(this.#capacity);
+    }
+    m.HEAPU8.set(bytes, this.#buffer);
+    return this.#taken(m._tervol_batch_push(this.#handle, this.#buffer, bytes.length));
+  }
+
+  finish() {
+    return this.#taken(this.#module._tervol_batch_finish(this.#handle));
+  }
+
+  // Rows not blank, calculated, rejected (their total) and unreadable.
+  get counts() {
+    const m = this.#module;
+    const out = m._malloc(4 * 8);
+    try {
+      m._tervol_batch_counts(this.#handle, out);
+      const [rows, calculated, rejected, errors] = new Float64Array(m.HEAPU8.buffer, out, 4);
+      return { rows, calculated, rejected, errors };
+    } finally {
+      m._free(out);
+    }
+  }
+
+  // { header, rows }: the output's column names and the cells of its first
+  // 500 rows that are not blank (the input fields, then the results).
+  table() {
+    const m = this.#module;
+    const lists = this.#lists(this.#bytes(m._tervol_batch_table(this.#handle),
+                                          m._tervol_batch_table_size(this.#handle)), true);
+    return { header: lists[0] ?? [], rows: lists.slice(1) };
+  }
+
+  // "line 4: ..." for every row that failed.
+  problems() {
+    const m = this.#module;
+    return this.#lists(this.#bytes(m._tervol_batch_problems(this.#handle),
+                                   m._tervol_batch_problems_size(this.#handle)), false);
+  }
+
+  close() {
+    const m = this.#module;
+    if (this.#buffer) m._free(this.#buffer);
+    this.#buffer = 0;
+    m._tervol_batch_close(this.#handle);
+    this.#handle = 0;
+  }
+
+  #taken(code) {
+    const m = this.#module;
+    const h = this.#handle;
+    const output = this.#bytes(m._tervol_batch_output(h), m._tervol_batch_output_size(h));
+    m._tervol_batch_take_output(h);
+    if (code === 0) return { output };
+    const error = this.#bytes(m._tervol_batch_error(h), m._tervol_batch_error_size(h));
+    return { output, error: decoder.decode(error) };
+  }
+
+  #bytes(pointer, size) {
+    return this.#module.HEAPU8.slice(pointer, pointer + size);
+  }
+
+  // Texts, each a 32-bit little-endian length and its bytes; with `counted`
+  // lists of them, each after its 32-bit count.
+  #lists(bytes, counted) {
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    let at = 0;
+    const word = () => {
+      const value = view.getUint32(at, true);
+      at += 4;
+      return value;
+    };
+    const text = () => {
+      const length = word();
+      at += length;
+      return decoder.decode(bytes.subarray(at - length, at));
+    };
+    const lists = [];
+    while (at < bytes.length) {
+      lists.push(counted ? Array.from({ length: word() }, text) : text());
+    }
+    return lists;
   }
 }
 
