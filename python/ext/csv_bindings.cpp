@@ -29,8 +29,8 @@ constexpr std::string_view error_column = "error";
 // Text as Python str; bytes that are not UTF-8 become lone surrogates, so
 // that encoding with "surrogateescape" gives the bytes back.
 py::str text_of(std::string_view text) {
-    PyObject* decoded = PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()),
-                                             "surrogateescape");
+    PyObject* decoded =
+        PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "surrogateescape");
     if (decoded == nullptr) {
         throw py::error_already_set();
     }
