@@ -57,8 +57,7 @@ class FrameReader {
             throw py::value_error(tokenizer_.error());
         }
         if (!have_header_) {
-            throw py::value_error("the input is empty: expected a header line that names the "
-                                  "components, e.g. name,CH4,C2H6,N2");
+            throw py::value_error(tervol::csv::empty_input_message);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "csv_batch.hpp"
 
 #include "tervol/calculation/calculation.hpp"
+#include "tervol/csv/layout.hpp"
 #include "tervol/csv/output.hpp"
 #include "tervol/csv/row_rules.hpp"
 #include "tervol/text/number_text.hpp"
@@ -74,8 +75,7 @@ bool CsvBatch::finish() {
         return false;
     }
     if (!have_header_) {
-        error_ = "the input is empty: expected a header line that names the components, e.g. "
-                 "name,CH4,C2H6,N2";
+        error_ = tervol::csv::empty_input_message;
         refused_ = true;
         return false;
     }

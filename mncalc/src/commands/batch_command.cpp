@@ -6,6 +6,7 @@
 #include "exit_codes.hpp"
 #include "platform/file_access.hpp"
 #include "platform/same_file.hpp"
+#include "tervol/csv/layout.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -72,8 +73,7 @@ int run_rows(const BatchArguments& batch, const EntrySettings& settings, bool pr
     CsvHeader header;
     try {
         if (!reader.read_header(header)) {
-            return usage_error("the input is empty: expected a header line that names the "
-                               "components, e.g. name,CH4,C2H6,N2");
+            return usage_error(tervol::csv::empty_input_message);
         }
     } catch (const InputError& error) {
         return usage_error(error.what());

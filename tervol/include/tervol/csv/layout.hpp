@@ -36,4 +36,9 @@ LayoutOrError make_layout(const Header& header, Format format,
 // Names of the columns appended to every row, in order.
 std::vector<std::string> result_column_names(bool properties);
 
+// Why an input without a header line is refused as a whole.
+inline constexpr const char* empty_input_message =
+    "the input is empty: expected a header line that names the components, e.g. "
+    "name,CH4,C2H6,N2";
+
 } // namespace tervol::csv
