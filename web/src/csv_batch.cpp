@@ -8,6 +8,7 @@
 #include "tervol/text/result_columns.hpp"
 #include "tervol/text/status_text.hpp"
 
+#include <utility>
 #include <vector>
 
 namespace web {
@@ -51,11 +52,6 @@ bool CsvBatch::push(std::string_view bytes) {
         if (!take_rows()) {
             return false;
         }
-        if (!tokenizer_.error().empty()) {
-            error_ = tokenizer_.error();
-            refused_ = true;
-            return false;
-        }
     }
     return true;
 }
@@ -69,17 +65,16 @@ bool CsvBatch::finish() {
     if (!take_rows()) {
         return false;
     }
-    if (!tokenizer_.error().empty()) {
-        error_ = tokenizer_.error();
-        refused_ = true;
-        return false;
-    }
     if (!have_header_) {
-        error_ = tervol::csv::empty_input_message;
-        refused_ = true;
-        return false;
+        return refuse(tervol::csv::empty_input_message);
     }
     return true;
+}
+
+bool CsvBatch::refuse(std::string message) {
+    error_ = std::move(message);
+    refused_ = true;
+    return false;
 }
 
 bool CsvBatch::take_rows() {
@@ -94,6 +89,11 @@ bool CsvBatch::take_rows() {
             continue;
         }
         write_row(row);
+    }
+    // The tokenizer stops at a fault that refuses the whole input (a line
+    // over the length limit); the rows before it are taken above.
+    if (!tokenizer_.error().empty()) {
+        return refuse(tokenizer_.error());
     }
     return true;
 }
@@ -115,9 +115,7 @@ bool CsvBatch::read_header(const tervol::csv::RowRecord& row) {
     tervol::csv::LayoutOrError made =
         tervol::csv::make_layout(header, tervol::csv::Format::csv, result_names);
     if (!made.error.empty()) {
-        error_ = made.error;
-        refused_ = true;
-        return false;
+        return refuse(made.error);
     }
     layout_ = std::move(made.layout);
     have_header_ = true;

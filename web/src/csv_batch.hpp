@@ -52,7 +52,10 @@ class CsvBatch {
     std::int64_t unreadable() const { return unreadable_; }
 
   private:
+    // Takes the rows of the last piece; false once the input is refused.
     bool take_rows();
+    // Records why the whole input is refused; returns false.
+    bool refuse(std::string message);
     bool read_header(const tervol::csv::RowRecord& row);
     void write_row(const tervol::csv::RowRecord& row);
     void add_problem(std::int64_t line, std::string_view message);
