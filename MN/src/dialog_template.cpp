@@ -1,32 +1,38 @@
 #include "mn/dialog_template.h"
 
+#include "tervol/text/component_labels.hpp"
+
 namespace mn {
 namespace {
 
 using K = ControlKind;
 
+// The component labels are the library's, in the dialog's order.
+constexpr const char* label(std::size_t row) {
+    return tervol::component_labels[row].dialog.data();
+}
+
 constexpr std::array<ControlTemplate, 52> controls = {{
     {1001, K::group_box, "Input", 3, 34, 193, 351},
     {1002, K::centred_static_text, "Gas composition", 39, 57, 59, 8},
     // Labels, row by row; identifier 1021 + slot.
-    {1036, K::static_text, "CO2........Carbon dioxide.........[%]", 11, 76, 106, 11},
-    {1035, K::static_text, "N2..........Nitrogen...................[%]", 11, 93, 106, 11},
-    {1037, K::static_text, "O2..........Oxygen....................[%]", 11, 110, 106, 11},
-    {1028, K::static_text, "H2...........Hydrogen................[%]", 11, 127, 106, 11},
-    // "momoxide" as the template has it.
-    {1022, K::static_text, "CO...........Carbon momoxide...[%]", 11, 144, 106, 11},
-    {1032, K::static_text, "CH4.........Methane................[%]", 11, 161, 106, 11},
-    {1025, K::static_text, "C2H4.......Ethylene.................[%]", 11, 178, 106, 11},
-    {1030, K::static_text, "C2H6.......Ethane...................[%]", 11, 195, 106, 11},
-    {1026, K::static_text, "C3H6.......Propylene...............[%]", 11, 212, 106, 11},
-    {1029, K::static_text, "C3H8.......Propane.................[%]", 11, 229, 106, 11},
-    {1023, K::static_text, "C4H6.......Butadiene..............[%]", 11, 246, 106, 11},
-    {1024, K::static_text, "C4H8.......Butene...................[%]", 11, 263, 106, 11},
-    {1031, K::static_text, "C4H10.....Butane...................[%]", 11, 280, 106, 11},
-    {1034, K::static_text, "C5H12....Pentane..................[%]", 11, 297, 106, 11},
-    {1033, K::static_text, "C6+.........Hexanes+...............[%]", 11, 314, 106, 11},
-    {1027, K::static_text, "H2S........Hydrogen sulphide..[%]", 11, 331, 106, 11},
-    {1038, K::static_text, "H2O........Water vapour.........[%]", 11, 348, 106, 11},
+    {1036, K::static_text, label(0), 11, 76, 106, 11},
+    {1035, K::static_text, label(1), 11, 93, 106, 11},
+    {1037, K::static_text, label(2), 11, 110, 106, 11},
+    {1028, K::static_text, label(3), 11, 127, 106, 11},
+    {1022, K::static_text, label(4), 11, 144, 106, 11},
+    {1032, K::static_text, label(5), 11, 161, 106, 11},
+    {1025, K::static_text, label(6), 11, 178, 106, 11},
+    {1030, K::static_text, label(7), 11, 195, 106, 11},
+    {1026, K::static_text, label(8), 11, 212, 106, 11},
+    {1029, K::static_text, label(9), 11, 229, 106, 11},
+    {1023, K::static_text, label(10), 11, 246, 106, 11},
+    {1024, K::static_text, label(11), 11, 263, 106, 11},
+    {1031, K::static_text, label(12), 11, 280, 106, 11},
+    {1034, K::static_text, label(13), 11, 297, 106, 11},
+    {1033, K::static_text, label(14), 11, 314, 106, 11},
+    {1027, K::static_text, label(15), 11, 331, 106, 11},
+    {1038, K::static_text, label(16), 11, 348, 106, 11},
     // 44 is the height of the open list.
     {1068, K::unit_selector, "", 127, 52, 58, 44},
     // Component fields, row by row; identifier 1002 + slot.
@@ -63,6 +69,17 @@ constexpr std::array<ControlTemplate, 52> controls = {{
     {1078, K::borderless_read_only_field, "", 283, 359, 51, 11},
     {1079, K::static_text, "mn-Version : 2.0.1", 250, 125, 73, 13},
 }};
+
+// Each label sits in the row of its component's identifier.
+constexpr bool labels_in_their_rows() {
+    for (std::size_t row = 0; row < tervol::component_labels.size(); ++row) {
+        if (controls[2 + row].id != 1021 + tervol::component_labels[row].slot) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(labels_in_their_rows());
 
 } // namespace
 

@@ -1,27 +1,21 @@
-// One gas from NAME=VALUE arguments.
+// One gas from NAME=VALUE arguments, as the core reads such pairs.
 #pragma once
 
-#include "gas_evaluation.hpp"
+#include "tervol/text/component_arguments.hpp"
 
-#include "tervol/text/number_text.hpp"
-
-#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mncalc {
 
-struct ComponentArguments {
-    EntryValues entries{};
-    std::array<bool, tervol::component_count> given{}; // named by an argument
-    std::string error;                                 // empty when every argument was read
-};
+using tervol::ComponentArguments;
 
-// "CH4=90" "c2h6=10" "C6+=0.1": names in any letter case, each at most once;
-// values as `read_value` reads them (figures of a gas by default). The
-// error names the offending argument.
-ComponentArguments
+inline ComponentArguments
 read_component_arguments(const std::vector<std::string>& arguments,
-                         tervol::ReadNumber (*read_value)(std::string_view) = tervol::read_figure);
+                         tervol::ReadNumber (*read_value)(std::string_view) = tervol::read_figure) {
+    const std::vector<std::string_view> pairs(arguments.begin(), arguments.end());
+    return tervol::read_component_arguments(pairs, read_value);
+}
 
 } // namespace mncalc

@@ -43,6 +43,15 @@ def test_uncertainty_argument_errors(uncertainties, message):
         tervol.uncertainty(PIPELINE, uncertainties)
 
 
+@pytest.mark.parametrize("unit", ["mol", "mass"])
+def test_biogas_is_analysed_only_as_the_volume_composition_it_is(unit):
+    assert tervol.sensitivity("biogas").result.mn == tervol.calculate({"CH4": 60, "CO2": 40}).mn
+    with pytest.raises(ValueError, match="'biogas' is CH4 60 / CO2 40 volume percent"):
+        tervol.sensitivity("biogas", unit=unit)
+    with pytest.raises(ValueError, match="'biogas' is CH4 60 / CO2 40 volume percent"):
+        tervol.uncertainty("biogas", 0.1, unit=unit, samples=10)
+
+
 def _mncalc_json(mncalc, *arguments):
     done = subprocess.run([str(mncalc), *arguments, "--json"], capture_output=True, text=True)
     assert done.returncode == 0, done.stderr

@@ -9,6 +9,8 @@
 
 #include "tervol/analysis/analysis.hpp"
 #include "tervol/analysis/blend.hpp"
+#include "tervol/text/component_arguments.hpp"
+#include "tervol/text/component_labels.hpp"
 #include "tervol/text/component_names.hpp"
 #include "tervol/text/methane_number_display.hpp"
 #include "tervol/text/number_text.hpp"
@@ -191,6 +193,43 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_component_name(std::int32_t index, char
     return copy_text(tervol::component_formulas[static_cast<std::size_t>(index)], out, capacity);
 }
 
+// Row `row` (0 to 16) of the components in the dialog's order: field 0 its
+// formula ("C6+"), 1 its name, 2 the dialog's label. Returns the text's
+// length, or no_such_text.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_component_label(std::int32_t row, std::int32_t field,
+                                                         char* out, std::int32_t capacity) {
+    if (row < 0 || static_cast<std::size_t>(row) >= tervol::component_labels.size() ||
+        field < 0 || field > 2) {
+        return web::code(web::ExportCode::no_such_text);
+    }
+    const tervol::ComponentLabel& label = tervol::component_labels[static_cast<std::size_t>(row)];
+    return copy_text(field == 0 ? label.formula : field == 1 ? label.name : label.dialog, out,
+                     capacity);
+}
+
+// The slot (1 to 17) of row `row` of tervol_component_label, or no_such_text.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_component_label_slot(std::int32_t row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= tervol::component_labels.size()) {
+        return web::code(web::ExportCode::no_such_text);
+    }
+    return tervol::component_labels[static_cast<std::size_t>(row)].slot;
+}
+
+// The NAME=VALUE pairs of `text`, separated by blanks, commas or
+// semicolons, into `figures` (17 floats, 0 for a component not named) and
+// the number of pairs into `count`. Returns 0; or, when a pair cannot be
+// read, the length of the message written to `out` (or text_too_long).
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_read_component_arguments(const char* text,
+                                                                  float* figures,
+                                                                  std::int32_t* count, char* out,
+                                                                  std::int32_t capacity) {
+    const std::vector<std::string_view> pairs = tervol::split_component_arguments(text);
+    const tervol::ComponentArguments read = tervol::read_component_arguments(pairs);
+    std::memcpy(figures, read.figures.data(), sizeof read.figures);
+    *count = static_cast<std::int32_t>(pairs.size());
+    return read.error.empty() ? 0 : copy_text(read.error, out, capacity);
+}
+
 // The ready admixture "biogas" (CH4 60, CO2 40 volume percent) into
 // `figures` (17 floats).
 EMSCRIPTEN_KEEPALIVE void tervol_biogas(float* figures) {
@@ -237,6 +276,21 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_limit_kind_name(std::int32_t kind, char
         return web::code(web::ExportCode::no_such_text);
     }
     return copy_text(tervol::limit_kind_name(static_cast<tervol::LimitKind>(kind)), out, capacity);
+}
+
+// What a limit of kind `kind` says about the gases for `target`
+// ("the base gas itself is below 80"; empty inside the range), or with
+// `kind` -1 the note on a limit met after doubtful results on the way.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_limit_kind_note(std::int32_t kind, float target,
+                                                         char* out, std::int32_t capacity) {
+    if (kind == -1) {
+        return copy_text(tervol::doubtful_on_the_way_note, out, capacity);
+    }
+    if (kind < 0 || kind > static_cast<std::int32_t>(tervol::LimitKind::never_meets_target)) {
+        return web::code(web::ExportCode::no_such_text);
+    }
+    return copy_text(tervol::limit_kind_note(static_cast<tervol::LimitKind>(kind), target), out,
+                     capacity);
 }
 
 // The blend at each of `count` admixture percents: status, methane number

@@ -20,8 +20,16 @@ if (!siteDir || !reference) {
 
 const { loadEngine, COMPONENT_COUNT, UNITS } = await import(
   pathToFileURL(join(siteDir, "js", "engine.js")).href);
-const { slotOrder } = await import(pathToFileURL(join(siteDir, "js", "components.js")).href);
 const engine = await loadEngine({ wasmBinary: readFileSync(join(siteDir, "tervol.wasm")) });
+
+// 17 figures in slot order from figures by component name.
+function slotOrder(figuresByName) {
+  const figures = new Array(COMPONENT_COUNT).fill(0);
+  for (const [name, value] of Object.entries(figuresByName)) {
+    figures[engine.componentIndex(name)] = value;
+  }
+  return figures;
+}
 
 const lines = execFileSync(reference, [count, seed], { maxBuffer: 1 << 30, encoding: "utf8" })
   .trim().split("\n").map((line) => JSON.parse(line));

@@ -139,11 +139,17 @@ await check("the focus follows the layout; every field has a label", async () =>
   assert.deepEqual(unlabelled, []);
 });
 
-await check("a link with an unknown component says so", async () => {
-  const linked = await openPage(`${url}?CH4=100&XY=3`);
-  assert.match(await text(linked, "#link-message"), /'XY' is no component/);
+await check("a link names components as mncalc does and says what it cannot use", async () => {
+  const linked = await openPage(`${url}?ch4=100&XY=3&CH4=5`);
+  const message = await text(linked, "#link-message");
+  assert.match(message, /'XY' is no component/);
+  assert.match(message, /'CH4' is repeated/);
   assert.equal(await text(linked, "#mn-precise"), "99.1865"); // pure methane
   await linked.close();
+  const higher = await openPage(`${url}?CH4=90&${encodeURIComponent("C6+")}=10&cxhy=1`);
+  assert.equal(await higher.inputValue("#C6plus"), "10");
+  assert.match(await text(higher, "#link-message"), /'cxhy' is repeated/);
+  await higher.close();
 });
 
 await check("a 10,000-row CSV runs in the worker with a progress bar", async () => {
@@ -194,7 +200,7 @@ await check("the blend panel finds a hydrogen limit and draws the chart", async 
   assert.equal(sets[0].points, 121);
   assert.deepEqual(sets.map((set) => set.label).slice(2), ["Target 70", "Limit 19.510 %"]);
   await page.fill("#blend-target", "90");
-  assert.match(await text(page, "#blend-message"), /The gas itself misses the target/);
+  assert.match(await text(page, "#blend-message"), /^The base gas itself is below 90\. /);
   await page.fill("#blend-target", "x");
   assert.match(await text(page, "#blend-target-error"), /The target 'x' is not a number/);
   assert.equal(await chartData(page), null);

@@ -37,10 +37,10 @@ AdmixtureOrError read_admixture(const std::vector<std::string>& with,
         made.error = "--with: " + read.error;
         return made;
     }
-    const auto volume = volume_composition(read.entries, settings);
+    const auto volume = volume_composition(read.figures, settings);
     if (!volume) {
         made.error = "--with: the admixture's components " +
-                     total_problem(tervol::composition_total(read.entries), settings);
+                     total_problem(tervol::composition_total(read.figures), settings);
         return made;
     }
     made.composition = *volume;

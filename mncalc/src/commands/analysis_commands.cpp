@@ -28,12 +28,12 @@ std::optional<int> read_gas(const GasArguments& gas, EntryValues& entries) {
         return exit_usage;
     }
     const EntrySettings settings = gas.settings();
-    const float total = tervol::composition_total(read.entries);
+    const float total = tervol::composition_total(read.figures);
     if (!total_usable(total, settings)) {
         std::fprintf(stderr, "mncalc: %s\n", unusable_total_message(total, settings).c_str());
         return exit_failed_rows;
     }
-    entries = read.entries;
+    entries = read.figures;
     return std::nullopt;
 }
 

@@ -109,11 +109,11 @@ int run_blend(const BlendOptions& options) {
         std::fprintf(stderr, "mncalc: %s\n", admixture.error.c_str());
         return exit_usage;
     }
-    const auto base = volume_composition(read.entries, settings);
+    const auto base = volume_composition(read.figures, settings);
     if (!base) {
         std::fprintf(
             stderr, "mncalc: the base gas: %s\n",
-            unusable_total_message(tervol::composition_total(read.entries), settings).c_str());
+            unusable_total_message(tervol::composition_total(read.figures), settings).c_str());
         return exit_failed_rows;
     }
 

@@ -25,7 +25,7 @@ int run_single_gas(const CalculateOptions& options) {
     const EntrySettings settings = options.gas.settings();
     Evaluation evaluation;
     if (options.report_path.empty()) {
-        evaluation = evaluate(read.entries, settings);
+        evaluation = evaluate(read.figures, settings);
     } else {
         std::ofstream report(options.report_path, std::ios::binary | std::ios::trunc);
         if (!report) {
@@ -35,7 +35,7 @@ int run_single_gas(const CalculateOptions& options) {
         }
         tervol::ReportStamp stamp;
         kelvab::date_time_texts(stamp.date.data(), stamp.time.data());
-        evaluation = evaluate(read.entries, settings, report, stamp);
+        evaluation = evaluate(read.figures, settings, report, stamp);
         report.close();
         if (!report) {
             std::fprintf(stderr, "mncalc: cannot write the report '%s'\n",
@@ -45,7 +45,7 @@ int run_single_gas(const CalculateOptions& options) {
     }
 
     if (options.json) {
-        std::cout << dump(gas_result_json(read.entries, settings, evaluation)) << '\n';
+        std::cout << dump(gas_result_json(read.figures, settings, evaluation)) << '\n';
     } else {
         write_gas_report(std::cout, settings, evaluation);
     }

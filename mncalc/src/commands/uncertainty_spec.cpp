@@ -18,13 +18,13 @@ UncertaintySpec read_uncertainty_spec(const UncertaintyOptions& options) {
         return spec;
     }
     for (std::size_t s = 0; s < spec.named.size(); ++s) {
-        if (read.entries[s] < 0.0f) {
+        if (read.figures[s] < 0.0f) {
             spec.error = "--u: the uncertainty of " + std::string(tervol::component_formulas[s]) +
                          " is negative";
             return spec;
         }
     }
-    spec.named = read.entries;
+    spec.named = read.figures;
     spec.given = read.given;
     spec.all = options.uncertainty_all;
     spec.relative = options.uncertainty_relative;

@@ -13,27 +13,11 @@ void line(std::ostream& out, std::string_view label, std::string_view value) {
     write_report_line(out, label, value);
 }
 
-constexpr std::string_view doubtful_note = "a status of 2 or more on the way to the limit";
-
 std::string kind_text(const tervol::BlendLimit& limit, float target) {
     std::string text(tervol::limit_kind_name(limit.kind));
-    std::string target_text;
-    tervol::append_shortest(target_text, target);
-    switch (limit.kind) {
-    case tervol::LimitKind::inside:
-        break;
-    case tervol::LimitKind::base_below_target:
-        text += ": the base gas itself is below " + target_text;
-        break;
-    case tervol::LimitKind::never_below_target:
-        text += ": even the admixture alone keeps " + target_text;
-        break;
-    case tervol::LimitKind::base_meets_target:
-        text += ": the base gas already reaches " + target_text;
-        break;
-    case tervol::LimitKind::never_meets_target:
-        text += ": even the admixture alone stays below " + target_text;
-        break;
+    const std::string note = tervol::limit_kind_note(limit.kind, target);
+    if (!note.empty()) {
+        text += ": " + note;
     }
     return text;
 }
@@ -46,7 +30,7 @@ std::string blend_limit_warning(const tervol::BlendLimit& limit) {
         if (!warning.empty()) {
             warning += "; ";
         }
-        warning += doubtful_note;
+        warning += tervol::doubtful_on_the_way_note;
     }
     return warning;
 }
@@ -61,7 +45,7 @@ void write_blend_limit(std::ostream& out, const tervol::BlendLimit& limit, float
     line(out, "Methane number at limit", limit.result.accepted ? methane_number : "-");
     write_status_lines(out, "Status at limit", limit.status);
     if (limit.doubtful_on_the_way) {
-        line(out, "Note", doubtful_note);
+        line(out, "Note", tervol::doubtful_on_the_way_note);
     }
     line(out, "Calculations", std::to_string(limit.calculations));
 }

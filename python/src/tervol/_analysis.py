@@ -9,7 +9,7 @@ import pandas as pd
 
 from . import _tervol
 from ._batch import _thread_count
-from ._blend import _figures
+from ._blend import _figures, _is_biogas
 from ._names import COMPONENTS, check_unit, component_columns, unknown_names
 from ._single import Composition, Result, _number_text, _Readable, _result
 
@@ -103,7 +103,7 @@ def sensitivity(composition: Composition, unit: str = "volume",
     >>> tervol.sensitivity({"CH4": 90, "C3H8": 4, "H2": 3, "CO2": 3}).table["mn_per_point"]
     """
     check_unit(unit)
-    found = _tervol.sensitivity(_figures(composition, "composition"), unit, float(step))
+    found = _tervol.sensitivity(_analysed(composition, unit), unit, float(step))
     rows = found["components"]
     table = pd.DataFrame(
         {"percent": [row["percent"] for row in rows],
@@ -115,6 +115,15 @@ def sensitivity(composition: Composition, unit: str = "volume",
     table = table.astype({"percent": np.float32, "mn_per_point": np.float32,
                           "step_percent": np.float32})
     return Sensitivity(_result(found["result"]), table)
+
+
+def _analysed(composition: Composition, unit: str) -> np.ndarray:
+    """The 17 figures of the gas to analyse, in `unit`. "biogas" is a volume
+    composition; read in another unit its figures would be another gas."""
+    if _is_biogas(composition) and unit != "volume":
+        raise ValueError(f"'biogas' is CH4 60 / CO2 40 volume percent: analyse it with "
+                         f"unit='volume', or give its figures in {unit} percent")
+    return _figures(composition, "composition")
 
 
 def _uncertainty_figures(uncertainties: Uncertainties, composition: np.ndarray) -> np.ndarray:
@@ -180,7 +189,7 @@ def uncertainty(composition: Composition, standard_uncertainties: Uncertainties,
         raise ValueError(f"samples must be a whole number of at least 0, not {samples!r}")
     if isinstance(seed, bool) or not isinstance(seed, (int, np.integer)) or not 0 <= seed < 2**64:
         raise ValueError(f"seed must be a whole number from 0 to 2**64 - 1, not {seed!r}")
-    figures = _figures(composition, "composition")
+    figures = _analysed(composition, unit)
     found = _tervol.uncertainty(figures, _uncertainty_figures(standard_uncertainties, figures),
                                 unit, int(samples), int(seed), _thread_count(jobs))
     return Uncertainty(_result(found["result"]), found["samples"], found["valid_samples"],

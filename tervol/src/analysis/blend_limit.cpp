@@ -4,6 +4,7 @@
 #include "tervol/analysis/blend.hpp"
 
 #include "tervol/composition/composition.hpp"
+#include "tervol/text/number_text.hpp"
 
 #include "numeric/precision.hpp"
 
@@ -140,6 +141,24 @@ std::string_view limit_kind_name(LimitKind kind) {
         return "never_meets_target";
     }
     return "inside";
+}
+
+std::string limit_kind_note(LimitKind kind, float target) {
+    std::string target_text;
+    append_shortest(target_text, target);
+    switch (kind) {
+    case LimitKind::inside:
+        return {};
+    case LimitKind::base_below_target:
+        return "the base gas itself is below " + target_text;
+    case LimitKind::never_below_target:
+        return "even the admixture alone keeps " + target_text;
+    case LimitKind::base_meets_target:
+        return "the base gas already reaches " + target_text;
+    case LimitKind::never_meets_target:
+        return "even the admixture alone stays below " + target_text;
+    }
+    return {};
 }
 
 BlendLimit blend_limit(const Composition& base, const Composition& admixture, float target,

@@ -7,14 +7,6 @@ import { setRows } from "./table-rows.js";
 const $ = (id) => document.getElementById(id);
 const POINTS = 121; // points of the curve, 0 to the end of the range
 
-const KIND_TEXT = {
-  inside: "",
-  base_below_target: "The gas itself misses the target: it takes no admixture.",
-  never_below_target: "Even the admixture alone meets the target.",
-  base_meets_target: "The gas itself reaches the target: it needs no admixture.",
-  never_meets_target: "Even the admixture alone stays below the target.",
-};
-
 let engine = null;
 let gas = null; // { figures, unit } of the composition above, or null
 let chart = null;
@@ -31,25 +23,10 @@ function setError(id, text) {
 
 // NAME=VALUE pairs as mncalc reads them, separated by blanks or commas.
 function readOwn(text) {
-  const figures = new Array(17).fill(0);
-  const given = new Set();
-  for (const pair of text.split(/[\s,;]+/).filter((part) => part !== "")) {
-    const equals = pair.indexOf("=");
-    if (equals < 0) return { error: `'${pair}' is not NAME=VALUE, e.g. CH4=60` };
-    const name = pair.slice(0, equals);
-    const slot = engine.componentIndex(name);
-    if (slot < 0) {
-      return { error: `unknown component '${name}'; valid names: ${engine.validComponentNames()}` };
-    }
-    const formula = engine.componentFormula(slot);
-    if (given.has(slot)) return { error: `${formula} is given twice` };
-    given.add(slot);
-    const read = engine.readComponentFigure(pair.slice(equals + 1));
-    if (read.error) return { error: `the value '${pair.slice(equals + 1)}' of ${formula} ${read.error}` };
-    figures[slot] = read.value;
-  }
-  if (given.size === 0) return { error: "name the admixture's components, e.g. CH4=60 CO2=40" };
-  return { figures };
+  const read = engine.readComponentArguments(text);
+  if (read.error) return { error: read.error };
+  if (read.count === 0) return { error: "name the admixture's components, e.g. CH4=60 CO2=40" };
+  return { figures: read.figures };
 }
 
 // The admixture as { figures, unit, name } or { error }.
@@ -196,9 +173,11 @@ function run() {
   $("blend-limit").textContent = `${engine.numberText(limit.limitPercent, 3)} %`;
   $("blend-mn").textContent = engine.numberText(limit.methaneNumber, 4);
   $("blend-status").textContent = `${limit.status}: ${limit.remarks.join("; ")}`;
-  const notes = [KIND_TEXT[limit.kind]];
+  // The library's notes, each shown as a sentence.
+  const sentence = (note) => (note ? `${note[0].toUpperCase()}${note.slice(1)}.` : "");
+  const notes = [sentence(limit.note)];
   if (limit.doubtfulOnTheWay) {
-    notes.push("On the way to the limit the blend met doubtful results (status 2 or more).");
+    notes.push(sentence(engine.doubtfulOnTheWayNote()));
   }
   notes.push(`${limit.calculations} calculations.`);
   $("blend-message").textContent = notes.filter((note) => note).join(" ");

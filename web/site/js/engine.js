@@ -126,7 +126,8 @@ export class Engine {
   // it). Each gas is { figures, unit }: 17 figures adding up to 99 to 101.
   // Returns { limitPercent, methaneNumber, status, kind ("inside",
   // "base_below_target", "never_below_target", "base_meets_target",
-  // "never_meets_target"), doubtfulOnTheWay, calculations, noFiniteResult,
+  // "never_meets_target"), note (what the kind says about the gases, ""
+  // inside the range), doubtfulOnTheWay, calculations, noFiniteResult,
   // remarks } or { error }.
   blendLimit(base, admixture, target, { raise = false } = {}) {
     return this.#withBlend(base, admixture, 2 * 4 + 5 * 4, (b, bu, a, au, out) => {
@@ -136,8 +137,11 @@ export class Engine {
       const numbers = new Float32Array(m.HEAPF32.buffer, out, 2);
       const codes = new Int32Array(m.HEAP32.buffer, out + 8, 5);
       m._tervol_limit_kind_name(codes[0], this.text, TEXT_CAPACITY);
+      const kind = this.#getText();
+      m._tervol_limit_kind_note(codes[0], target, this.text, TEXT_CAPACITY);
+      const note = this.#getText();
       return {
-        limitPercent: numbers[0], methaneNumber: numbers[1], kind: this.#getText(),
+        limitPercent: numbers[0], methaneNumber: numbers[1], kind, note,
         status: codes[1], doubtfulOnTheWay: codes[2] !== 0, calculations: codes[3],
         noFiniteResult: codes[4] !== 0, remarks: this.statusRemarks(codes[1], codes[4] !== 0),
       };
@@ -321,6 +325,49 @@ export class Engine {
   validComponentNames() {
     this.module._tervol_component_name(-1, this.text, TEXT_CAPACITY);
     return this.#getText();
+  }
+
+  // The seventeen components in the dialog's order, top to bottom:
+  // [{ slot (1 to 17), formula ("C6+"), name, label (the dialog's) }].
+  componentLabels() {
+    const m = this.module;
+    const text = (row, field) => (m._tervol_component_label(row, field, this.text, TEXT_CAPACITY) < 0
+      ? "" : this.#getText());
+    return Array.from({ length: COMPONENT_COUNT }, (_, row) => ({
+      slot: m._tervol_component_label_slot(row),
+      formula: text(row, 0),
+      name: text(row, 1),
+      label: text(row, 2),
+    }));
+  }
+
+  // NAME=VALUE pairs of a line as mncalc reads its arguments, separated by
+  // blanks, commas or semicolons: { figures (17, slot order), count } or
+  // { error }.
+  readComponentArguments(text) {
+    const m = this.module;
+    const pointer = this.#putText(text);
+    const capacity = TEXT_CAPACITY + 4 * String(text).length;
+    const out = m._malloc(capacity + 4);
+    try {
+      const found = m._tervol_read_component_arguments(pointer, this.figures, out, out + 4, capacity);
+      if (found !== 0) {
+        const end = m.HEAPU8.indexOf(0, out + 4);
+        return { error: decoder.decode(m.HEAPU8.subarray(out + 4, end)) };
+      }
+      return {
+        figures: Array.from(new Float32Array(m.HEAPF32.buffer, this.figures, COMPONENT_COUNT)),
+        count: m.HEAP32[out >> 2],
+      };
+    } finally {
+      m._free(out);
+      this.#releaseText(pointer);
+    }
+  }
+
+  // The note on a limit met after doubtful results on the way to it.
+  doubtfulOnTheWayNote() {
+    return this.module._tervol_limit_kind_note(-1, 0, this.text, TEXT_CAPACITY) < 0 ? "" : this.#getText();
   }
 
   // One sentence per remark of a result: its status code and whether it

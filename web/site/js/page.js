@@ -180,11 +180,22 @@ function keepInAddress() {
   history.replaceState(null, "", `${location.pathname}?${params}`);
 }
 
+// The address's keys are component names as mncalc reads them (any letter
+// case, C6+ or CxHy; the page writes C6plus, which it reads too) and "unit".
 function fillFromAddress() {
   const params = new URLSearchParams(location.search);
   const problems = [];
+  const seen = new Set();
   for (const [key, value] of params) {
-    const component = COMPONENTS.find((c) => c.id === key);
+    const byId = COMPONENTS.find((c) => c.id === key);
+    const slot = byId ? byId.slot - 1 : engine.componentIndex(key);
+    const component = COMPONENTS.find((c) => c.slot === slot + 1);
+    const what = component ? component.formula : key.toLowerCase();
+    if (seen.has(what)) {
+      problems.push(`'${key}' is repeated; its first value is kept`);
+      continue;
+    }
+    seen.add(what);
     if (component) {
       fieldOf(component).value = value;
     } else if (key === "unit") {
@@ -194,7 +205,7 @@ function fillFromAddress() {
         problems.push(`the unit '${value}' is unknown (volume, mol or mass)`);
       }
     } else {
-      problems.push(`'${key}' is no component (${COMPONENTS.map((c) => c.id).join(", ")})`);
+      problems.push(`'${key}' is no component (${engine.validComponentNames()})`);
     }
   }
   if (problems.length > 0) {
@@ -225,7 +236,6 @@ function apportion() {
 }
 
 async function start() {
-  buildRows();
   try {
     engine = await sharedEngine;
   } catch (error) {
@@ -233,6 +243,7 @@ async function start() {
     totalMessage.classList.add("problem");
     return;
   }
+  buildRows();
   fillFromAddress();
   form.addEventListener("input", update);
   unitSelect.addEventListener("change", update);

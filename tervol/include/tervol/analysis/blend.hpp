@@ -15,6 +15,7 @@
 #include "tervol/calculation/calculation.hpp"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,14 @@ enum class LimitKind {
 // "inside", "base_below_target", "never_below_target", "base_meets_target",
 // "never_meets_target".
 std::string_view limit_kind_name(LimitKind kind);
+
+// What a limit of this kind says about the gases, for a target of `target`:
+// "the base gas itself is below 80"; empty for a limit inside the range.
+std::string limit_kind_note(LimitKind kind, float target);
+
+// Said of a limit with `doubtful_on_the_way`.
+inline constexpr std::string_view doubtful_on_the_way_note =
+    "a status of 2 or more on the way to the limit";
 
 struct BlendLimitOptions {
     // Distance of the scan points [percentage points]. Rounded to a multiple

@@ -5,6 +5,7 @@
 #include "tervol/calculation/calculation.hpp"
 #include "tervol/csv/layout.hpp"
 #include "tervol/csv/rows.hpp"
+#include "tervol/text/message_text.hpp"
 #include "tervol/text/number_text.hpp"
 
 #include <cstdint>
@@ -13,9 +14,7 @@
 
 namespace tervol::csv {
 
-// `text` between single quotes for a message, control characters written as
-// \xNN: a NUL byte would cut the message short, a line break split it.
-std::string quoted_for_message(std::string_view text);
+using tervol::quoted_for_message;
 
 // The header's name of a column counted from 1, or "N (beyond the header)".
 std::string column_name(const Layout& layout, std::uint32_t column);
