@@ -21,6 +21,10 @@ if [ "$changelog_version" != "$version-1" ]; then
 fi
 
 rm -rf "$build/packages"
-cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >/dev/null
+# cpack's messages go to a log, shown when it fails.
+if ! cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >"$build/cpack.log" 2>&1; then
+  cat "$build/cpack.log" >&2
+  exit 1
+fi
 rm -rf "$build/packages/_CPack_Packages"
 ls "$build"/packages/*.deb
