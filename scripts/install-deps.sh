@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs every Debian package the project needs to build, test and run,
-# the Windows cross builds and their tests under Wine included.
+# the Windows cross builds and their tests under Wine and the Debian
+# packages with their checks included.
 # Idempotent: packages already present are left alone, the i386 architecture
 # (for the 32-bit Wine) is added once, and the package lists are refreshed
 # only when something is missing, at most once per run.
@@ -21,6 +22,7 @@ PACKAGES="
   emscripten chromium
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine wine64
+  dpkg-dev lintian help2man desktop-file-utils man-db
 "
 # The 32-bit Wine loader runs the 32-bit Windows builds (the DLL that
 # spreadsheets load); it comes from the i386 architecture.

@@ -18,11 +18,9 @@
 #include <QCommandLineParser>
 #include <QStyleFactory>
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("frontend"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0.1"));
-    QCommandLineParser options;
+namespace {
+
+void describe_options(QCommandLineParser& options) {
     options.setApplicationDescription(QStringLiteral(
         "Methane Number Calculation: type a fuel gas's composition in volume, mole or mass\n"
         "percent and press Calculate. Reports mn.lst and tervol.lst go to the directory\n"
@@ -30,7 +28,42 @@ int main(int argc, char** argv) {
         "(reported as 231)."));
     options.addHelpOption();
     options.addVersionOption();
-    options.process(application); // --help and --version print and exit with 0
+}
+
+void name_application() {
+    QCoreApplication::setApplicationName(QStringLiteral("frontend"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.0.1"));
+}
+
+// --help and --version print and exit with 0 before the QApplication, which
+// needs a display, exists. Anything else, Qt's own options such as -platform
+// included, is left to the parser under the QApplication.
+void answer_help_or_version(int argc, char** argv) {
+    int core_argc = argc;
+    const QCoreApplication core(core_argc, argv);
+    name_application();
+    QCommandLineParser options;
+    describe_options(options);
+    if (!options.parse(QCoreApplication::arguments())) {
+        return;
+    }
+    if (options.isSet(QStringLiteral("help"))) {
+        options.showHelp(0);
+    }
+    if (options.isSet(QStringLiteral("version"))) {
+        options.showVersion();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    answer_help_or_version(argc, argv);
+    QApplication application(argc, argv);
+    name_application();
+    QCommandLineParser options;
+    describe_options(options);
+    options.process(application); // an unknown option: message and exit status 1
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     // Start-up: the state first, so the dialog's size is known to the frame.

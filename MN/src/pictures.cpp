@@ -131,16 +131,20 @@ void LogoPicture::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event); // the sunken frame on top
 }
 
+QPixmap flame_picture(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint_flame(painter, QRectF(size * 0.15, size * 0.04, size * 0.7, size * 0.92));
+    painter.end();
+    return pixmap;
+}
+
 QIcon flame_icon() {
     QIcon icon;
     for (int size : {16, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint_flame(painter, QRectF(size * 0.15, size * 0.04, size * 0.7, size * 0.92));
-        painter.end();
-        icon.addPixmap(pixmap);
+        icon.addPixmap(flame_picture(size));
     }
     return icon;
 }

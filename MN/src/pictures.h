@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
 namespace mn {
@@ -31,5 +32,9 @@ class LogoPicture : public QFrame {
 
 // The flame alone, for the frame and child windows ("FRAMEICON", "CHILDICON").
 QIcon flame_icon();
+
+// The flame alone on a transparent square of `size` pixels: the pictures of
+// the window icon, and the desktop menu's icon.
+QPixmap flame_picture(int size);
 
 } // namespace mn

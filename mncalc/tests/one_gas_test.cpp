@@ -3,6 +3,7 @@
 #include "run_mncalc.hpp"
 
 #include "tervol/calculation/calculation.hpp"
+#include "tervol/version.hpp"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,19 @@ TEST(OneGas, HelpDocumentsUsageWithExamples) {
          {"--csv", "--unit", "--normalize", "--json", "--listing", "--jobs", "--strict", "--format",
           "--properties", "mncalc CH4=90 C2H6=10", "Exit codes"}) {
         EXPECT_TRUE(contains(run.out, part)) << part;
+    }
+}
+
+TEST(OneGas, VersionIsOneLineWithTheLibraryVersion) {
+    const std::string expected = "mncalc " + std::to_string(tervol::version_major) + "." +
+                                 std::to_string(tervol::version_minor) + "." +
+                                 std::to_string(tervol::version_patch) + "\n";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--version"}, {"--version", "CH4=90", "C2H6=10"}}) {
+        const auto run = run_mncalc(arguments);
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.out, expected);
+        EXPECT_TRUE(run.err.empty()) << run.err;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "cli/option_setup.hpp"
 #include "tervol/text/component_names.hpp"
+#include "tervol/version.hpp"
+
+#include <string>
 
 namespace mncalc {
 
@@ -10,6 +13,12 @@ namespace {
 constexpr const char* description =
     "mncalc: methane number and gas properties of fuel gases, one gas from the command line or "
     "many from a CSV file.";
+
+// "mncalc 2.0.1": the program is released with the library it is built on.
+std::string version_line() {
+    return "mncalc " + std::to_string(tervol::version_major) + "." +
+           std::to_string(tervol::version_minor) + "." + std::to_string(tervol::version_patch);
+}
 
 std::string footer() {
     return "Components (any order; missing ones are 0):\n  " + tervol::valid_component_names() +
@@ -63,6 +72,7 @@ Parsed<CalculateOptions> parse_calculate(int argc, char** argv) {
     CLI::App app{description, "mncalc"};
     cli::OptionTexts texts;
     cli::set_up(app, footer(), options.gas, texts);
+    app.set_version_flag("--version", version_line(), "Print the version and exit");
     auto* json = app.add_flag("--json", options.json, "One gas: print the full result as JSON");
     auto* report_option = app.add_option("--listing", options.report_path,
                                          "One gas: write the library's complete report to FILE")
