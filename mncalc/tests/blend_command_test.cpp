@@ -189,7 +189,7 @@ TEST(Blend, UsageErrorsNameTheProblem) {
         {{"blend", "CH4=100", "--with", "H2=100", "--target", "70", "-o", "x.csv"},
          "-o and --jobs go with --csv or --sweep"},
         {{"blend", "CH4=100", "--with", "H2=100", "--target", "70", "--scan-step", "0"},
-         "--scan-step: give 0.001 to 100"},
+         "--scan-step must be above 0 and at most 10 percentage points, not 0"},
     };
     for (const Case& c : cases) {
         const auto run = run_mncalc(c.arguments);

@@ -1,5 +1,6 @@
 #include "bindings.hpp"
 
+#include "tervol/analysis/arguments.hpp"
 #include "tervol/text/component_names.hpp"
 #include "tervol/text/result_columns.hpp"
 #include "tervol/text/status_text.hpp"
@@ -41,6 +42,22 @@ void add_names(py::module_& module) {
     }
     module.attr("property_columns") = names_tuple(properties);
     module.attr("sweep_columns") = names_tuple(tervol::sweep_columns);
+
+    py::enum_<tervol::Argument>(module, "Argument")
+        .value("samples", tervol::Argument::samples)
+        .value("seed", tervol::Argument::seed)
+        .value("jobs", tervol::Argument::jobs)
+        .value("scan_step", tervol::Argument::scan_step)
+        .value("sensitivity_step", tervol::Argument::sensitivity_step)
+        .value("target", tervol::Argument::target)
+        .value("uncertainty", tervol::Argument::uncertainty);
+    module.def("argument_problem", &tervol::argument_problem, py::arg("argument"), py::arg("value"),
+               py::arg("name"),
+               "Empty when the value lies in the argument's range, else the message.");
+    module.def(
+        "argument_range",
+        [](tervol::Argument argument) { return std::string(tervol::argument_range(argument)); },
+        py::arg("argument"));
 }
 
 } // namespace tervol_python

@@ -3,6 +3,7 @@ import json
 import subprocess
 
 import numpy as np
+import pandas as pd
 import pytest
 
 import tervol
@@ -34,7 +35,8 @@ def test_no_uncertainty_no_spread():
 
 
 @pytest.mark.parametrize("uncertainties, message", [
-    (-0.1, "finite and not negative"),
+    (-0.1, "the standard uncertainty of C3H8 must be a finite number of at least 0"),
+    ({"CH4": float("nan")}, "of CH4 must be a finite number of at least 0 percentage points, not nan"),
     ({"CH5": 0.1}, "unknown component 'CH5'"),
     ([0.1] * 16, "17 figures"),
 ])
@@ -50,6 +52,24 @@ def test_biogas_is_analysed_only_as_the_volume_composition_it_is(unit):
         tervol.sensitivity("biogas", unit=unit)
     with pytest.raises(ValueError, match="'biogas' is CH4 60 / CO2 40 volume percent"):
         tervol.uncertainty("biogas", 0.1, unit=unit, samples=10)
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda: tervol.uncertainty(PIPELINE, 0.1, samples=0), "samples must be a whole number from 1 to 10000000, not 0"),
+    (lambda: tervol.uncertainty(PIPELINE, 0.1, samples=2.5), "samples must be a whole number"),
+    (lambda: tervol.uncertainty(PIPELINE, 0.1, seed=-1), "seed must be a whole number from 0 to 9007199254740991"),
+    (lambda: tervol.uncertainty(PIPELINE, 0.1, seed=2**53), "not 9007199254740992"),
+    (lambda: tervol.uncertainty(PIPELINE, 0.1, jobs=10**12), "jobs must be a whole number from 0 \\(one per core\\) to 1024"),
+    (lambda: tervol.methane_number(pd.DataFrame({"CH4": [100.0]}), threads=2000), "threads must be a whole number from 0"),
+    (lambda: tervol.sensitivity(PIPELINE, step=0), "step must be above 0 and at most 5 percentage points, not 0"),
+    (lambda: tervol.sensitivity(PIPELINE, step=-1), "step must be above 0"),
+    (lambda: tervol.blend_limit(PIPELINE, "H2", target=float("nan")), "target must be a finite number, not nan"),
+    (lambda: tervol.blend_limit(PIPELINE, "H2", target=70, scan_step=0), "scan_step must be above 0 and at most 10"),
+    (lambda: tervol.raise_limit(PIPELINE, "CH4", target=90, scan_step=-1), "scan_step must be above 0"),
+])
+def test_arguments_outside_their_ranges_are_refused_with_the_library_message(call, message):
+    with pytest.raises(ValueError, match=message):
+        call()
 
 
 def _mncalc_json(mncalc, *arguments):

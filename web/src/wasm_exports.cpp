@@ -8,6 +8,7 @@
 #include "gas_record.hpp"
 
 #include "tervol/analysis/analysis.hpp"
+#include "tervol/analysis/arguments.hpp"
 #include "tervol/analysis/blend.hpp"
 #include "tervol/text/component_arguments.hpp"
 #include "tervol/text/component_labels.hpp"
@@ -198,13 +199,15 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_component_name(std::int32_t index, char
 // length, or no_such_text.
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_component_label(std::int32_t row, std::int32_t field,
                                                          char* out, std::int32_t capacity) {
-    if (row < 0 || static_cast<std::size_t>(row) >= tervol::component_labels.size() ||
-        field < 0 || field > 2) {
+    if (row < 0 || static_cast<std::size_t>(row) >= tervol::component_labels.size() || field < 0 ||
+        field > 2) {
         return web::code(web::ExportCode::no_such_text);
     }
     const tervol::ComponentLabel& label = tervol::component_labels[static_cast<std::size_t>(row)];
-    return copy_text(field == 0 ? label.formula : field == 1 ? label.name : label.dialog, out,
-                     capacity);
+    return copy_text(field == 0   ? label.formula
+                     : field == 1 ? label.name
+                                  : label.dialog,
+                     out, capacity);
 }
 
 // The slot (1 to 17) of row `row` of tervol_component_label, or no_such_text.
@@ -219,8 +222,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_component_label_slot(std::int32_t row) 
 // semicolons, into `figures` (17 floats, 0 for a component not named) and
 // the number of pairs into `count`. Returns 0; or, when a pair cannot be
 // read, the length of the message written to `out` (or text_too_long).
-EMSCRIPTEN_KEEPALIVE std::int32_t tervol_read_component_arguments(const char* text,
-                                                                  float* figures,
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_read_component_arguments(const char* text, float* figures,
                                                                   std::int32_t* count, char* out,
                                                                   std::int32_t capacity) {
     const std::vector<std::string_view> pairs = tervol::split_component_arguments(text);
@@ -228,6 +230,20 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_read_component_arguments(const char* te
     std::memcpy(figures, read.figures.data(), sizeof read.figures);
     *count = static_cast<std::int32_t>(pairs.size());
     return read.error.empty() ? 0 : copy_text(read.error, out, capacity);
+}
+
+// Why `value` is no value of the argument called `argument` ("samples",
+// "seed", "target", ...; see tervol::argument_from_name), naming it `name`:
+// the message's length, 0 when the value is in range, or no_such_text for
+// an unknown argument.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_argument_problem(const char* argument, double value,
+                                                          const char* name, char* out,
+                                                          std::int32_t capacity) {
+    const auto known = tervol::argument_from_name(argument);
+    if (!known) {
+        return web::code(web::ExportCode::no_such_text);
+    }
+    return copy_text(tervol::argument_problem(*known, value, name), out, capacity);
 }
 
 // The ready admixture "biogas" (CH4 60, CO2 40 volume percent) into
@@ -281,8 +297,8 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_limit_kind_name(std::int32_t kind, char
 // What a limit of kind `kind` says about the gases for `target`
 // ("the base gas itself is below 80"; empty inside the range), or with
 // `kind` -1 the note on a limit met after doubtful results on the way.
-EMSCRIPTEN_KEEPALIVE std::int32_t tervol_limit_kind_note(std::int32_t kind, float target,
-                                                         char* out, std::int32_t capacity) {
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_limit_kind_note(std::int32_t kind, float target, char* out,
+                                                         std::int32_t capacity) {
     if (kind == -1) {
         return copy_text(tervol::doubtful_on_the_way_note, out, capacity);
     }
@@ -333,11 +349,6 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_status_remark(std::int32_t status,
         return web::code(web::ExportCode::no_such_text);
     }
     return copy_text(remarks[static_cast<std::size_t>(index)], out, capacity);
-}
-
-// The most samples one uncertainty estimate may draw.
-EMSCRIPTEN_KEEPALIVE std::int32_t tervol_max_uncertainty_samples() {
-    return static_cast<std::int32_t>(tervol::max_uncertainty_samples);
 }
 
 // The name of unit number `index` ("volume", "mol", "mass"); no_such_text

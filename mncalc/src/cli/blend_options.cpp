@@ -63,10 +63,12 @@ Parsed<BlendOptions> parse_blend(int argc, char** argv) {
     auto* sweep = app.add_option("--sweep", sweep_text,
                                  "The curve instead: methane number from FROM to TO % in STEPs")
                       ->type_name("FROM:TO:STEP");
-    auto* scan_step = app.add_option("--scan-step", scan_step_text,
-                                     "Distance of the scan points of the limit [percentage "
-                                     "points] (default 0.25)")
-                          ->type_name("STEP");
+    auto* scan_step =
+        app.add_option("--scan-step", scan_step_text,
+                       "Distance of the scan points of the limit, " +
+                           std::string(tervol::argument_range(tervol::Argument::scan_step)) +
+                           " (default 0.25)")
+            ->type_name("STEP");
     const cli::BatchOptionHandles batch =
         cli::add_batch_options(app, options.batch, texts, "--csv or --sweep");
     sweep->excludes(target)->excludes(raise)->excludes(scan_step)->excludes(batch.csv);
@@ -106,12 +108,11 @@ Parsed<BlendOptions> parse_blend(int argc, char** argv) {
             throw CLI::ValidationError("--target MN is required (or --sweep FROM:TO:STEP for "
                                        "the curve)");
         }
-        options.target = cli::number_option(target_text, "--target");
+        options.target = static_cast<float>(
+            cli::checked_option(target_text, "--target", tervol::Argument::target));
         if (scan_step->count() > 0) {
-            options.scan_step = cli::number_option(scan_step_text, "--scan-step");
-            if (!(options.scan_step >= 0.001f && options.scan_step <= 100.0f)) {
-                throw CLI::ValidationError("--scan-step: give 0.001 to 100 percentage points");
-            }
+            options.scan_step = static_cast<float>(
+                cli::checked_option(scan_step_text, "--scan-step", tervol::Argument::scan_step));
         }
     });
 }

@@ -1,6 +1,10 @@
 #include "cli/option_setup.hpp"
 
+#include "tervol/analysis/arguments.hpp"
+#include "tervol/text/message_text.hpp"
 #include "tervol/text/number_text.hpp"
+
+#include <charconv>
 
 #include <string>
 #include <vector>
@@ -8,8 +12,6 @@
 namespace mncalc::cli {
 
 namespace {
-
-constexpr unsigned max_jobs = 1024;
 
 void add_components(CLI::App& app, GasArguments& gas) {
     app.add_option("components", gas.components, "One gas as NAME=VALUE pairs, e.g. CH4=90 C2H6=10")
@@ -64,11 +66,11 @@ BatchOptionHandles add_batch_options(CLI::App& app, BatchArguments& batch, Optio
         app.add_option("--format", texts.format, "With --csv: csv or jsonl (JSON Lines)")
             ->check(CLI::IsMember({"csv", "jsonl"}))
             ->default_str("csv");
-    handles.jobs =
-        app.add_option("--jobs,-j", batch.jobs,
-                       "With " + writers + ": threads that calculate (default: one per core)")
-            ->check(CLI::Range(1u, max_jobs))
-            ->type_name("N");
+    handles.jobs = app.add_option("--jobs,-j", texts.jobs,
+                                  "With " + writers + ": threads that calculate, " +
+                                      std::string(tervol::argument_range(tervol::Argument::jobs)) +
+                                      " (default 0)")
+                       ->type_name("N");
     handles.strict =
         app.add_flag("--strict", batch.strict, "With --csv: stop at the first row that fails");
     handles.quiet = app.add_flag("--quiet,-q", batch.quiet, "No progress bar");
@@ -81,15 +83,44 @@ BatchOptionHandles add_batch_options(CLI::App& app, BatchArguments& batch, Optio
 float number_option(const std::string& text, const std::string& option) {
     const tervol::ReadNumber number = tervol::read_number(text);
     if (number.error != nullptr || text.empty()) {
-        throw CLI::ValidationError(option + ": '" + text + "' " +
+        throw CLI::ValidationError(option + ": " + tervol::quoted_for_message(text) + " " +
                                    (number.error != nullptr ? number.error : "is empty"));
     }
     return number.value;
 }
 
+double checked_option(const std::string& text, const std::string& option,
+                      tervol::Argument argument) {
+    double value = 0.0;
+    if (argument == tervol::Argument::samples || argument == tervol::Argument::seed ||
+        argument == tervol::Argument::jobs) {
+        // Digits with an optional minus: read as a double, which carries every
+        // whole number of the ranges exactly.
+        const char* end = text.data() + text.size();
+        const auto [stop, fault] =
+            std::from_chars(text.data(), end, value, std::chars_format::fixed);
+        if (text.empty() || fault != std::errc() || stop != end ||
+            text.find_first_not_of("-0123456789") != std::string::npos) {
+            throw CLI::ValidationError(option + ": " + tervol::quoted_for_message(text) +
+                                       " is not a whole number");
+        }
+    } else {
+        value = number_option(text, option);
+    }
+    const std::string problem = tervol::argument_problem(argument, value, option);
+    if (!problem.empty()) {
+        throw CLI::ValidationError(problem);
+    }
+    return value;
+}
+
 void finish(GasArguments& gas, BatchArguments& batch, const OptionTexts& texts,
             const BatchOptionHandles& handles) {
     batch.enabled = handles.csv != nullptr && handles.csv->count() > 0;
+    if (handles.jobs != nullptr && handles.jobs->count() > 0) {
+        batch.jobs =
+            static_cast<unsigned>(checked_option(texts.jobs, "--jobs", tervol::Argument::jobs));
+    }
     gas.unit = *tervol::unit_from_name(texts.unit);
     batch.format = texts.format == "jsonl" ? BatchFormat::jsonl : BatchFormat::csv;
     check_gas_or_batch(gas, batch);

@@ -6,6 +6,8 @@
 #include "cli/shared_options.hpp"
 #include "exit_codes.hpp"
 
+#include "tervol/analysis/arguments.hpp"
+
 #include <CLI/CLI.hpp>
 
 #include <functional>
@@ -28,6 +30,7 @@ struct BatchOptionHandles {
 struct OptionTexts {
     std::string unit = "volume";
     std::string format = "csv";
+    std::string jobs = "0";
 };
 
 inline constexpr const char* analysis_exit_codes =
@@ -44,6 +47,11 @@ BatchOptionHandles add_batch_options(CLI::App& app, BatchArguments& batch, Optio
 
 // A percentage or a methane number given as an option's text.
 float number_option(const std::string& text, const std::string& option);
+
+// An option's text as a value within `argument`'s range; a usage error
+// names the option.
+double checked_option(const std::string& text, const std::string& option,
+                      tervol::Argument argument);
 
 // Turns the texts into values and checks that there is either a gas or
 // --csv.

@@ -34,18 +34,18 @@ Parsed<SensitivityOptions> parse_sensitivity(int argc, char** argv) {
     std::string step_text;
     cli::set_up(app, sensitivity_footer(), options.gas, texts);
     app.add_flag("--json", options.json, "Print the result as JSON");
-    auto* step = app.add_option("--step", step_text,
-                                "Half-width of the difference [percentage points] (default 0.5)")
-                     ->type_name("STEP");
+    auto* step =
+        app.add_option("--step", step_text,
+                       "Half-width of the difference, " +
+                           std::string(tervol::argument_range(tervol::Argument::sensitivity_step)) +
+                           " (default 0.5)")
+            ->type_name("STEP");
     return cli::parsed_or_exit(app, options, [&] {
         app.parse(argc, argv);
         cli::finish(options.gas, texts);
         if (step->count() > 0) {
-            options.step = cli::number_option(step_text, "--step");
-            if (!(options.step > 0.0f && options.step <= 50.0f)) {
-                throw CLI::ValidationError("--step: give a half-width above 0 and at most 50 "
-                                           "percentage points");
-            }
+            options.step = static_cast<float>(
+                cli::checked_option(step_text, "--step", tervol::Argument::sensitivity_step));
         }
     });
 }

@@ -54,12 +54,19 @@ Parsed<UncertaintyOptions> parse_uncertainty(int argc, char** argv) {
                                     "Standard uncertainty as a share of each figure, e.g. 1%")
                          ->type_name("PERCENT");
     all->excludes(relative);
-    app.add_option("--samples", options.samples,
-                   "Number of samples, up to 10 million (default 10000)")
-        ->check(CLI::Range(1u, static_cast<unsigned>(tervol::max_uncertainty_samples)))
-        ->type_name("N");
-    app.add_option("--seed", options.seed, "Seed of the random numbers (default 1)")
-        ->type_name("SEED");
+    std::string samples_text;
+    std::string seed_text;
+    auto* samples =
+        app.add_option("--samples", samples_text,
+                       "Number of samples, " +
+                           std::string(tervol::argument_range(tervol::Argument::samples)) +
+                           " (default 10000)")
+            ->type_name("N");
+    auto* seed = app.add_option("--seed", seed_text,
+                                "Seed of the random numbers, " +
+                                    std::string(tervol::argument_range(tervol::Argument::seed)) +
+                                    " (default 1)")
+                     ->type_name("SEED");
     auto* json = app.add_flag("--json", options.json, "One gas: print the result as JSON");
     const cli::BatchOptionHandles batch =
         cli::add_batch_options(app, options.batch, texts, "--csv");
@@ -68,6 +75,14 @@ Parsed<UncertaintyOptions> parse_uncertainty(int argc, char** argv) {
     return cli::parsed_or_exit(app, options, [&] {
         app.parse(argc, argv);
         cli::finish(options.gas, options.batch, texts, batch);
+        if (samples->count() > 0) {
+            options.samples = static_cast<unsigned>(
+                cli::checked_option(samples_text, "--samples", tervol::Argument::samples));
+        }
+        if (seed->count() > 0) {
+            options.seed = static_cast<std::uint64_t>(
+                cli::checked_option(seed_text, "--seed", tervol::Argument::seed));
+        }
         if (all->count() > 0) {
             options.uncertainty_all = cli::number_option(all_text, "--u-all");
         }
@@ -79,8 +94,13 @@ Parsed<UncertaintyOptions> parse_uncertainty(int argc, char** argv) {
             options.uncertainty_relative = cli::number_option(number, "--u-relative");
         }
         for (const auto& given : {options.uncertainty_all, options.uncertainty_relative}) {
-            if (given && !(*given >= 0.0f)) {
-                throw CLI::ValidationError("uncertainties cannot be negative");
+            if (given) {
+                const std::string problem =
+                    tervol::argument_problem(tervol::Argument::uncertainty, *given,
+                                             options.uncertainty_all ? "--u-all" : "--u-relative");
+                if (!problem.empty()) {
+                    throw CLI::ValidationError(problem);
+                }
             }
         }
         if (options.uncertainties.empty() && !options.uncertainty_all &&

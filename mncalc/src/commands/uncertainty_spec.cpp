@@ -2,6 +2,7 @@
 
 #include "component_arguments.hpp"
 
+#include "tervol/analysis/arguments.hpp"
 #include "tervol/text/component_names.hpp"
 #include "tervol/text/number_text.hpp"
 
@@ -18,9 +19,11 @@ UncertaintySpec read_uncertainty_spec(const UncertaintyOptions& options) {
         return spec;
     }
     for (std::size_t s = 0; s < spec.named.size(); ++s) {
-        if (read.figures[s] < 0.0f) {
-            spec.error = "--u: the uncertainty of " + std::string(tervol::component_formulas[s]) +
-                         " is negative";
+        const std::string problem = tervol::argument_problem(
+            tervol::Argument::uncertainty, read.figures[s],
+            "--u: the uncertainty of " + std::string(tervol::component_formulas[s]));
+        if (!problem.empty()) {
+            spec.error = problem;
             return spec;
         }
     }

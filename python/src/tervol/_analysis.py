@@ -10,7 +10,7 @@ import pandas as pd
 from . import _tervol
 from ._batch import _thread_count
 from ._blend import _figures, _is_biogas
-from ._names import COMPONENTS, check_unit, component_columns, unknown_names
+from ._names import COMPONENTS, check_unit, checked, component_columns, unknown_names
 from ._single import Composition, Result, _number_text, _Readable, _result
 
 #: Standard uncertainties: one figure for every component present, a mapping
@@ -81,7 +81,8 @@ def sensitivity(composition: Composition, unit: str = "volume",
     unit : {"volume", "mol", "mass"}
         Unit of the figures and of the percentage points.
     step : float
-        Half-width of the central difference [percentage points]. The
+        Half-width of the central difference, above 0 and at most 5
+        percentage points. The
         default 0.5 follows the trend of the curve over the small steps the
         optimisation makes; a component closer to 0 or 100 gets half its
         distance instead.
@@ -103,7 +104,8 @@ def sensitivity(composition: Composition, unit: str = "volume",
     >>> tervol.sensitivity({"CH4": 90, "C3H8": 4, "H2": 3, "CO2": 3}).table["mn_per_point"]
     """
     check_unit(unit)
-    found = _tervol.sensitivity(_analysed(composition, unit), unit, float(step))
+    step = checked("sensitivity_step", step, "step")
+    found = _tervol.sensitivity(_analysed(composition, unit), unit, step)
     rows = found["components"]
     table = pd.DataFrame(
         {"percent": [row["percent"] for row in rows],
@@ -143,9 +145,8 @@ def _uncertainty_figures(uncertainties: Uncertainties, composition: np.ndarray) 
         if figures.shape != (len(COMPONENTS),):
             raise ValueError(f"standard uncertainties are one figure, a mapping of names, or 17 "
                              f"figures in slot order, not an array of shape {figures.shape}")
-    if not np.all(np.isfinite(figures)) or np.any(figures < 0):
-        raise ValueError("standard uncertainties must be finite and not negative "
-                         "[percentage points]")
+    for slot, figure in enumerate(figures):
+        checked("uncertainty", float(figure), f"the standard uncertainty of {COMPONENTS[slot]}")
     return figures.astype(np.float32)
 
 
@@ -169,11 +170,11 @@ def uncertainty(composition: Composition, standard_uncertainties: Uncertainties,
         (``{"CH4": 0.1, "C2H6": 0.05}``, missing ones 0), or 17 figures in
         slot order.
     samples : int
-        Number of samples; 0 gives the gas's own result and no spread.
+        Number of samples, 1 to 10,000,000.
     seed : int
-        Seed of the generator (std::mt19937_64).
+        Seed of the generator (std::mt19937_64), 0 to 2**53 - 1.
     jobs : int
-        Threads; 0 means one per core. Results do not depend on it.
+        Threads, 0 (one per core) to 1024. Results do not depend on it.
     unit : {"volume", "mol", "mass"}
         Unit of the figures and the uncertainties.
 
@@ -185,13 +186,11 @@ def uncertainty(composition: Composition, standard_uncertainties: Uncertainties,
         status changed and that have no valid result.
     """
     check_unit(unit)
-    if isinstance(samples, bool) or not isinstance(samples, (int, np.integer)) or samples < 0:
-        raise ValueError(f"samples must be a whole number of at least 0, not {samples!r}")
-    if isinstance(seed, bool) or not isinstance(seed, (int, np.integer)) or not 0 <= seed < 2**64:
-        raise ValueError(f"seed must be a whole number from 0 to 2**64 - 1, not {seed!r}")
+    samples = checked("samples", samples, "samples")
+    seed = checked("seed", seed, "seed")
     figures = _analysed(composition, unit)
     found = _tervol.uncertainty(figures, _uncertainty_figures(standard_uncertainties, figures),
-                                unit, int(samples), int(seed), _thread_count(jobs))
+                                unit, samples, seed, _thread_count(jobs, "jobs"))
     return Uncertainty(_result(found["result"]), found["samples"], found["valid_samples"],
                        found["mn_mean"], found["mn_std"], found["mn_p2_5"], found["mn_p97_5"],
                        found["status_changed_percent"], found["invalid_percent"])

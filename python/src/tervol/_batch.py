@@ -9,8 +9,8 @@ import pandas as pd
 
 from . import _tervol
 from ._csv import ERROR_COLUMN
-from ._names import (COMPONENTS, ERROR_STATUS, PROPERTY_COLUMNS, RESULT_COLUMNS, check_unit,
-                     component_columns)
+from ._names import (COMPONENTS, ERROR_STATUS, PROPERTY_COLUMNS, RESULT_COLUMNS,
+                     check_unit, checked, component_columns)
 
 # Warning texts indexed by status + 2, for the codes -2 to 14; the texts of
 # ERROR_STATUS rows are written per row.
@@ -75,10 +75,9 @@ class MethaneNumbers:
         return f"MethaneNumbers({len(self)} gases: {tally or 'none'}; mn={shown})"
 
 
-def _thread_count(threads: int) -> int:
-    if isinstance(threads, bool) or not isinstance(threads, (int, np.integer)) or threads < 0:
-        raise ValueError(f"threads must be a whole number, 0 for one per core, not {threads!r}")
-    return int(threads) if threads > 0 else _tervol.hardware_threads()
+def _thread_count(threads: int, name: str = "threads") -> int:
+    threads = checked("jobs", threads, name)
+    return threads if threads > 0 else _tervol.hardware_threads()
 
 
 def _figure_text(value: object) -> str:
@@ -224,7 +223,7 @@ def methane_number(data: GasTable, unit: str = "volume", normalize: bool = False
     properties : bool
         Add the six gas properties (``tervol.PROPERTY_COLUMNS``).
     threads : int
-        Threads that calculate; 0 (the default) means one per core. The
+        Threads that calculate, 0 (the default: one per core) to 1024. The
         interpreter lock is released while they run, and the results do not
         depend on their number.
 

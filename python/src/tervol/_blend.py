@@ -9,7 +9,7 @@ import pandas as pd
 
 from . import _tervol
 from ._batch import _thread_count
-from ._names import COMPONENTS, check_unit, component_slot
+from ._names import COMPONENTS, check_unit, checked, component_slot
 from ._single import Composition, Result, _number_text, _read_composition, _Readable, _result
 
 #: A ready admixture: biogas of 60 % CH4 and 40 % CO2 [volume %]. It is
@@ -75,7 +75,7 @@ def sweep(base: Gas, admixture: Gas, percents, unit: str = "volume", normalize: 
         whatever the unit. A gas whose total cannot be used is a
         ValueError.
     jobs : int
-        Threads; 0 means one per core. Results do not depend on it.
+        Threads, 0 (one per core) to 1024. Results do not depend on it.
 
     Returns
     -------
@@ -88,7 +88,7 @@ def sweep(base: Gas, admixture: Gas, percents, unit: str = "volume", normalize: 
     at = np.asarray(percents, dtype=np.float32).reshape(-1)
     mn, mn_inert_free, status = _tervol.sweep(_blend_gas(base, "base", unit, normalize),
                                               _blend_gas(admixture, "admixture", unit, normalize),
-                                              at, _thread_count(jobs))
+                                              at, _thread_count(jobs, "jobs"))
     warning = np.array([_tervol.short_warning(code) for code in status], dtype=object)
     return pd.DataFrame(dict(zip(SWEEP_COLUMNS, (at, mn, mn_inert_free, status, warning))))
 
@@ -122,9 +122,11 @@ class BlendLimit(_Readable):
 def _limit(base: Gas, admixture: Gas, target: float, scan_step: float, unit: str,
            normalize: bool, raising: bool) -> BlendLimit:
     check_unit(unit)
+    target = checked("target", target, "target")
+    scan_step = checked("scan_step", scan_step, "scan_step")
     found = _tervol.blend_limit(_blend_gas(base, "base", unit, normalize),
                                 _blend_gas(admixture, "admixture", unit, normalize),
-                                float(target), float(scan_step), raising)
+                                target, scan_step, raising)
     return BlendLimit(found["limit_percent"], found["kind"], found["mn"], found["status"],
                       found["doubtful_on_the_way"], found["calculations"],
                       _result(found["result"]))
@@ -148,9 +150,10 @@ def blend_limit(base: Gas, admixture: Gas, target: float, scan_step: float = 0.2
     base, admixture : composition or str
         As for :func:`sweep` (``blend_limit(gas, "H2", 70)``).
     target : float
-        The methane number that must be met.
+        The methane number that must be met (finite).
     scan_step : float
-        Distance of the scan points [percentage points].
+        Distance of the scan points, above 0 and at most 10 percentage
+        points.
     unit, normalize
         As for :func:`sweep`.
 

@@ -1,6 +1,8 @@
 """Names shared with mncalc and the library: components, units, columns."""
 from __future__ import annotations
 
+import math
+import numbers
 from typing import Dict, Hashable, Iterable, List, Tuple
 
 from . import _tervol
@@ -29,6 +31,29 @@ def check_unit(unit: str) -> str:
     if unit not in UNITS:
         raise ValueError(f"unit must be one of {', '.join(map(repr, UNITS))}, not {unit!r}")
     return unit
+
+
+_WHOLE_ARGUMENTS = ("samples", "seed", "jobs")
+
+
+def checked(argument: str, value: object, name: str):
+    """`value` within the library's range for `argument` ("samples", "seed",
+    "jobs", "scan_step", "sensitivity_step", "target", "uncertainty"), as an
+    int for the whole-number ones and a float for the others; ValueError with
+    the library's message, which names the argument `name`."""
+    kind = getattr(_tervol.Argument, argument)
+    whole = argument in _WHOLE_ARGUMENTS
+    wanted = numbers.Integral if whole else numbers.Real
+    if isinstance(value, bool) or not isinstance(value, wanted):
+        raise ValueError(f"{name} must be {_tervol.argument_range(kind)}, not {value!r}")
+    try:
+        number = float(value)
+    except OverflowError:
+        number = math.copysign(math.inf, value)
+    problem = _tervol.argument_problem(kind, number, name)
+    if problem:
+        raise ValueError(problem)
+    return int(value) if whole else number
 
 
 def component_slot(name: Hashable) -> int | None:

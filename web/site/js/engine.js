@@ -47,8 +47,6 @@ export class Engine {
     this.remarkCache = new Map();
     // Column names of the six gas properties, as every front end writes them.
     this.propertyColumns = this.#names(1);
-    // The largest number of uncertainty samples, as the library sets it.
-    this.maxSamples = module._tervol_max_uncertainty_samples();
     const units = [];
     while (module._tervol_unit_name(units.length, this.text, TEXT_CAPACITY) >= 0) {
       units.push(this.#getText());
@@ -215,11 +213,10 @@ export class Engine {
   uncertainty(figures, uncertainties, unit = "volume", { samples = 10000, seed = 1, onProgress } = {}) {
     const m = this.module;
     const u = unitNumber(unit);
-    if (!Number.isInteger(samples) || samples < 0 || samples > this.maxSamples) {
-      return { error: `the number of samples must be a whole number from 0 to ${this.maxSamples}` };
-    }
-    if (!Number.isSafeInteger(seed) || seed < 0) {
-      return { error: `the seed must be a whole number from 0 to ${Number.MAX_SAFE_INTEGER}` };
+    const refused = this.argumentProblem("samples", samples, "the number of samples") ||
+      this.argumentProblem("seed", seed, "the seed");
+    if (refused) {
+      return { error: refused };
     }
     const spread = typeof uncertainties === "number"
       ? new Array(COMPONENT_COUNT).fill(uncertainties) : uncertainties;
@@ -362,6 +359,25 @@ export class Engine {
     } finally {
       m._free(out);
       this.#releaseText(pointer);
+    }
+  }
+
+  // Why `value` is out of the range of `argument` ("samples", "seed",
+  // "jobs", "scan_step", "sensitivity_step", "target", "uncertainty"),
+  // naming it `name`; "" when it is in range.
+  argumentProblem(argument, value, name) {
+    const m = this.module;
+    const a = this.#putText(argument);
+    const bytes = encoder.encode(String(name));
+    const n = m._malloc(bytes.length + 1);
+    try {
+      m.HEAPU8.set(bytes, n);
+      m.HEAPU8[n + bytes.length] = 0;
+      return m._tervol_argument_problem(a, Number(value), n, this.text, TEXT_CAPACITY) > 0
+        ? this.#getText() : "";
+    } finally {
+      m._free(n);
+      this.#releaseText(a);
     }
   }
 

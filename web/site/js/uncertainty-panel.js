@@ -58,18 +58,20 @@ function buildComponentFields() {
 function readUncertainty(field, name) {
   const text = $(field).value;
   const read = engine.readFigure(text);
-  const problem = read.error ?? (read.value < 0 ? "is negative" : "");
-  setError(field, problem ? `${name}: '${text.trim()}' ${problem}` : "");
+  const problem = read.error
+    ? `${name}: '${text.trim()}' ${read.error}` : engine.argumentProblem("uncertainty", read.value, name);
+  setError(field, problem);
   return problem ? null : read.value;
 }
 
-// A whole number from `low` to `high` as typed, or null with the field marked.
-function readWhole(field, name, low, high) {
+// A whole number in the range of `argument` as typed, or null with the
+// field marked.
+function readWhole(field, name, argument) {
   const text = $(field).value.trim();
-  const value = /^\d+$/.test(text) ? Number(text) : NaN;
-  const ok = Number.isSafeInteger(value) && value >= low && value <= high;
-  setError(field, ok ? "" : `${name} must be a whole number from ${low} to ${high}, not '${text}'`);
-  return ok ? value : null;
+  const problem = /^\d+$/.test(text)
+    ? engine.argumentProblem(argument, Number(text), name) : `${name}: '${text}' is not a whole number`;
+  setError(field, problem);
+  return problem ? null : Number(text);
 }
 
 // The uncertainties (one number or 17 in slot order), samples and seed, or
@@ -93,8 +95,8 @@ function readInputs() {
     uncertainties = readUncertainty("u-all", "The standard uncertainty");
     fine &&= uncertainties !== null;
   }
-  const samples = readWhole("u-samples", "The number of samples", 1, engine.maxSamples);
-  const seed = readWhole("u-seed", "The seed", 0, Number.MAX_SAFE_INTEGER);
+  const samples = readWhole("u-samples", "The number of samples", "samples");
+  const seed = readWhole("u-seed", "The seed", "seed");
   return fine && samples !== null && seed !== null ? { uncertainties, samples, seed } : null;
 }
 

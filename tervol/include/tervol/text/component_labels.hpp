@@ -9,10 +9,10 @@
 namespace tervol {
 
 struct ComponentLabel {
-    int slot;                   // position in the library's composition, from 1
-    std::string_view formula;   // as people write it: "C6+" for CxHy
-    std::string_view name;      // "Carbon dioxide"
-    std::string_view dialog;    // the dialog's label, leaders and unit included
+    int slot;                 // position in the library's composition, from 1
+    std::string_view formula; // as people write it: "C6+" for CxHy
+    std::string_view name;    // "Carbon dioxide"
+    std::string_view dialog;  // the dialog's label, leaders and unit included
 };
 
 // "momoxide" and the uneven leaders are the dialog's own and are kept.
