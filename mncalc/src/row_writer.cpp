@@ -165,9 +165,9 @@ void RowWriter::write_jsonl(const RowBatch& batch, const RowRecord& row,
     }
     if (properties_) {
         for (std::size_t i = 0; i < tervol::property_columns.size(); ++i) {
-            number(names[4 + i],
-                   has_numbers ? &(result->properties.*tervol::property_columns[i].member)
-                               : nullptr);
+            number(names[4 + i], has_numbers
+                                     ? &(result->properties.*tervol::property_columns[i].member)
+                                     : nullptr);
         }
     }
     json.end_object();

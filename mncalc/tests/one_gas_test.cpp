@@ -110,12 +110,12 @@ TEST(OneGas, TotalOutsideTheBandIsRejectedUnlessNormalized) {
 TEST(OneGas, JsonCarriesTheWholeResult) {
     const auto json = json_of({"CH4=90", "C2H6=10"});
     EXPECT_EQ(json["mn"].get<float>(), tervol::calculate([] {
-                                                       tervol::Composition c{};
-                                                       c[tervol::slot::CH4] = 90.0f;
-                                                       c[tervol::slot::C2H6] = 10.0f;
-                                                       return c;
-                                                   }())
-                                                       .methane_number);
+                                           tervol::Composition c{};
+                                           c[tervol::slot::CH4] = 90.0f;
+                                           c[tervol::slot::C2H6] = 10.0f;
+                                           return c;
+                                       }())
+                                           .methane_number);
     EXPECT_EQ(json["mn_display"], "80");
     EXPECT_TRUE(json.contains("mn_lambda1"));
     EXPECT_TRUE(json.contains("mn_inert_free"));
@@ -203,8 +203,8 @@ TEST(OneGas, ListingOptionWritesTheLibraryReportOfTheConvertedGas) {
     std::copy_n(written.begin() + static_cast<long>(at) + 33, 8, stamp.time.begin());
 
     std::ostringstream expected;
-    const auto result = tervol::calculate_with_report(
-        composition_in(json["composition"]), expected, stamp);
+    const auto result =
+        tervol::calculate_with_report(composition_in(json["composition"]), expected, stamp);
     EXPECT_EQ(written, expected.str());
     EXPECT_EQ(json["mn"].get<float>(), result.methane_number);
 }

@@ -29,8 +29,8 @@ tervol::BlendLimit limit(const tervol::Composition& base, const tervol::Composit
 std::string result_json(const GasOutcome& outcome) {
     const tervol::EntryFields entry{{outcome.unit, false}, outcome.figures};
     std::string out;
-    tervol::append_result_json(
-        out, {outcome.result, outcome.composition, outcome.entry_total, &entry});
+    tervol::append_result_json(out,
+                               {outcome.result, outcome.composition, outcome.entry_total, &entry});
     return out;
 }
 

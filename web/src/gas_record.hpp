@@ -15,7 +15,7 @@
 namespace web {
 
 struct GasOutcome {
-    tervol::Composition figures{};     // as typed
+    tervol::Composition figures{}; // as typed
     tervol::Unit unit = tervol::Unit::volume;
     float entry_total = 0.0f;          // of the figures as typed, in their unit [%]
     tervol::Composition composition{}; // volume percent, as the library got it

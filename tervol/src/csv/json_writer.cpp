@@ -230,14 +230,18 @@ void JsonResultWriter::begin_object(std::string_view key) {
     json_.begin_object();
 }
 
-void JsonResultWriter::end_object() { json_.end_object(); }
+void JsonResultWriter::end_object() {
+    json_.end_object();
+}
 
 void JsonResultWriter::begin_array(std::string_view key) {
     this->key(key);
     json_.begin_array();
 }
 
-void JsonResultWriter::end_array() { json_.end_array(); }
+void JsonResultWriter::end_array() {
+    json_.end_array();
+}
 
 void append_result_json(std::string& out, const ResultSource& source) {
     JsonResultWriter writer(out);

@@ -29,11 +29,16 @@ TEST(JsonText, StringsEscapedAndBrokenUtf8Replaced) {
         {"CH4 / N2", R"("CH4 / N2")"},
         {"say \"x\" \\ y", R"("say \"x\" \\ y")"},
         {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
-        {"a\x01"s "\x1F\x7F" "\0z"s, "\"a\\u0001\\u001f\x7F\\u0000z\""},
+        {"a\x01"s
+         "\x1F\x7F"
+         "\0z"s,
+         "\"a\\u0001\\u001f\x7F\\u0000z\""},
         // Valid sequences of two, three and four bytes stay as they are.
         {"\xC2\xB0 \xE2\x82\xAC \xF0\x9F\x98\x80", "\"\xC2\xB0 \xE2\x82\xAC \xF0\x9F\x98\x80\""},
         // A byte that starts nothing.
-        {"a\xFF" "b", "\"a" + fffd + "b\""},
+        {"a\xFF"
+         "b",
+         "\"a" + fffd + "b\""},
         {"\x80", "\"" + fffd + "\""},
         // A sequence cut short: one replacement, and the byte that broke it
         // is read afresh.

@@ -30,9 +30,9 @@ struct ResultField {
 // entry fields (unit to entered) come only where the front end has the
 // figures as entered.
 struct GasFields {
-    ResultField unit, normalize, entered, entry_total, composition, status, remarks, accepted,
-        mn, mn_display, mn_inert_free, mn_lambda1, calculated, optimised, no_finite_result,
-        iterations, spread, high_hydrocarbons, groups, target_misses, inert, properties;
+    ResultField unit, normalize, entered, entry_total, composition, status, remarks, accepted, mn,
+        mn_display, mn_inert_free, mn_lambda1, calculated, optimised, no_finite_result, iterations,
+        spread, high_hydrocarbons, groups, target_misses, inert, properties;
 };
 
 inline constexpr GasFields gas_fields{
@@ -55,10 +55,10 @@ inline constexpr GasFields gas_fields{
     .no_finite_result = {"no_finite_result", "",
                          "Nothing was left to rate, or no finite methane number came out."},
     .iterations = {"iterations", "", "Iterations of the optimisation."},
-    .spread = {"spread", "",
-               "Largest minus smallest group methane number in the last iteration."},
-    .high_hydrocarbons = {"high_hydrocarbons", "", "The gas holds too much of the higher "
-                                                   "hydrocarbons."},
+    .spread = {"spread", "", "Largest minus smallest group methane number in the last iteration."},
+    .high_hydrocarbons = {"high_hydrocarbons", "",
+                          "The gas holds too much of the higher "
+                          "hydrocarbons."},
     .groups = {"groups", "", "The mixture groups that hold part of the gas, ascending number."},
     .target_misses = {"target_misses", "",
                       "Components whose apportioned total misses their share by over 2 %."},
