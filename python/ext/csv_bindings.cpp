@@ -23,9 +23,6 @@ namespace {
 
 namespace csv = tervol::csv;
 
-// The name of the column that carries the reason a row cannot be calculated.
-constexpr std::string_view error_column = "error";
-
 // Text as Python str; bytes that are not UTF-8 become lone surrogates, so
 // that encoding with "surrogateescape" gives the bytes back.
 py::str text_of(std::string_view text) {
@@ -126,15 +123,6 @@ class FrameReader {
             csv::make_layout(header, csv::Format::csv, csv::result_column_names(false));
         if (!made.error.empty()) {
             throw py::value_error(made.error);
-        }
-        for (std::size_t column = 0; column < header.names.size(); ++column) {
-            if (header.names[column] == error_column) {
-                throw py::value_error(
-                    "the input column " + std::to_string(column + 1) + " is called '" +
-                    std::string(error_column) +
-                    "', the name of the column that read_csv adds for the reason a row cannot "
-                    "be calculated; rename it");
-            }
         }
         layout_ = std::move(made.layout);
         const std::size_t columns = layout_.column_names.size();
