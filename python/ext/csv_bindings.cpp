@@ -9,6 +9,8 @@
 #include "tervol/csv/rows.hpp"
 #include "tervol/csv/tokenizer.hpp"
 
+#include <pybind11/stl.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -184,6 +186,18 @@ void add_csv_reader(py::module_& module) {
             "Reads the next piece of the input (bytes).")
         .def("finish", &FrameReader::finish, "The end of the input.")
         .def("columns", &FrameReader::columns, "The rows read, column by column.");
+    module.def(
+        "csv_header_refusal",
+        [](const std::vector<std::string>& names, bool properties) {
+            csv::Header header;
+            header.names = names;
+            return text_of(
+                csv::make_layout(header, csv::Format::csv, csv::result_column_names(properties))
+                    .error);
+        },
+        py::arg("names"), py::arg("properties"),
+        "Why mncalc refuses a CSV header of these names (bytes), with or without the "
+        "properties; empty when it does not.");
 }
 
 } // namespace tervol_python

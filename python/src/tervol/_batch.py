@@ -9,7 +9,7 @@ import pandas as pd
 
 from . import _tervol
 from ._csv import reasons_column
-from ._names import (COMPONENTS, ERROR_STATUS, PROPERTY_COLUMNS, RESULT_COLUMNS, check_unit,
+from ._names import (COMPONENTS, ERROR_STATUS, PROPERTY_COLUMNS, check_unit,
                      component_columns)
 
 # Warning texts indexed by status + 2, for the codes -2 to 14; the texts of
@@ -165,11 +165,13 @@ def _from_array(data: np.ndarray) -> _Figures:
 
 def _from_frame(data: pd.DataFrame, properties: bool) -> _Figures:
     slots = component_columns(data.columns)
-    added = RESULT_COLUMNS + (PROPERTY_COLUMNS if properties else ())
-    clashing = [name for name in added if name in data.columns]
-    if clashing:
-        raise ValueError(f"the DataFrame already has the result column {clashing[0]!r}; drop "
-                         f"or rename it first")
+    # A column named as a result column is refused as mncalc refuses it in a
+    # CSV header (property columns only with `properties`).
+    refusal = _tervol.csv_header_refusal(
+        [name.encode("utf-8", "surrogateescape") if isinstance(name, str) else b""
+         for name in data.columns], bool(properties))
+    if refusal:
+        raise ValueError(refusal)
     figures = _Figures(len(data))
     reasons = reasons_column(data)
     if reasons is not None:

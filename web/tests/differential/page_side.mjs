@@ -65,7 +65,8 @@ for (const [index, { file, unit, normalize, properties }] of cases.entries()) {
 }
 
 const biogas = { figures: engine.biogas(), unit: "volume" };
-const blends = JSON.parse(readFileSync(blendsFile, "utf8")).map(({ figures, unit, target, raise }) => {
+const blendCases = JSON.parse(readFileSync(blendsFile, "utf8"));
+const blends = blendCases.map(({ figures, unit, target, raise }) => {
   const slots = new Array(17).fill(0);
   for (const [name, value] of Object.entries(figures)) slots[engine.componentIndex(name)] = value;
   const limit = engine.blendLimit({ figures: slots, unit }, biogas, target, { raise });

@@ -43,7 +43,7 @@ BLEND_BASES = [
     ({"CH4": 99.9, "N2": 0.1}, "mass"),
 ]
 BLEND_TARGETS = [(60, False), (70, False), (80, False), (95, False), (75, True), (85, True),
-                 (99, True), (100, True)]
+                 (99, True), (100, True), (150, True)]
 
 
 def float_bits(text: str):
@@ -89,7 +89,12 @@ def split_records(text: str) -> list:
         else:
             state = "plain" if state == "start" else state
             field.append(c)
-    if fields or field or state != "start":
+    if state == "quoted":
+        # A row whose quote was never closed is written as it stands: its
+        # result cells follow in the open field, read here as unquoted.
+        fields += [cell for record in split_records("".join(field)) for cell in record]
+        records.append(fields)
+    elif fields or field or state != "start":
         fields.append("".join(field))
         records.append(fields)
     return records
@@ -123,15 +128,19 @@ def run_mncalc(mncalc: Path, work: Path, case: dict, corpus: Path) -> dict:
 
 
 def compare_batch(fail: Failures, case: dict, mncalc: dict, page: dict, python: dict) -> None:
-    name = f"{case['file']} ({case['unit']}, normalize={case['normalize']}, " \
+    item = case["file"]
+    name = f"{item} ({case['unit']}, normalize={case['normalize']}, " \
            f"properties={case['properties']})"
-    messages = [line[len("mncalc: "):] for line in mncalc["stderr"] if line.startswith("mncalc: ")]
+    messages = [line[len("mncalc: "):] for line in mncalc["stderr"]
+                if line.startswith("mncalc: ")]
     if mncalc["code"] == 2:
         refusal = messages[0] if messages else ""
         if page["error"] != refusal:
-            fail(case["file"], name, f"mncalc refuses it with {refusal!r}, the page with {page['error']!r}")
+            fail(item, name, f"mncalc refuses it with {refusal!r}, the page with "
+                             f"{page['error']!r}")
         if python.get("error") != refusal:
-            fail(case["file"], name, f"mncalc refuses it with {refusal!r}, Python with {python.get('error')!r}")
+            fail(item, name, f"mncalc refuses it with {refusal!r}, Python with "
+                             f"{python.get('error')!r}")
         return
     # The page writes what mncalc writes: every row, or the rows before a
     # fault that stops the input.
@@ -139,21 +148,26 @@ def compare_batch(fail: Failures, case: dict, mncalc: dict, page: dict, python: 
     if page_output != mncalc["output"]:
         at = next((i for i, (a, b) in enumerate(zip(page_output, mncalc["output"])) if a != b),
                   min(len(page_output), len(mncalc["output"])))
-        fail(case["file"], name, f"the page writes {page_output[max(0, at - 40):at + 80]!r}, mncalc "
-                   f"{mncalc['output'][max(0, at - 40):at + 80]!r} (byte {at})")
-    if page["error"] is not None:
-        if page["error"] not in messages:
-            fail(case["file"], name, f"the page stops with {page['error']!r}; mncalc says {messages!r}")
+        shown = slice(max(0, at - 40), at + 80)
+        fail(item, name, f"the page writes {page_output[shown]!r}, mncalc "
+                         f"{mncalc['output'][shown]!r} (byte {at})")
+    # mncalc's hint at its option --normalize is its own.
+    row_problems = [re.sub(r" \(--normalize [^)]*\)$", "", m) for m in messages
+                    if re.match(r"line \d+: ", m)]
+    stops = [m for m in messages
+             if not re.match(r"line \d+: ", m) and not re.match(r"\d+ of \d+ rows failed$", m)]
+    if page["error"] is not None or stops:
+        if [page["error"]] != stops:
+            fail(item, name, f"the page stops with {page['error']!r}; mncalc with {stops!r}")
         if python.get("error") != page["error"]:
-            fail(case["file"], name, f"the page stops with {page['error']!r}, Python with "
-                       f"{python.get('error')!r}")
+            fail(item, name, f"the page stops with {page['error']!r}, Python with "
+                             f"{python.get('error')!r}")
         return
-    row_problems = [m for m in messages if re.match(r"line \d+: ", m)]
     if page["problems"] != row_problems:
-        fail(case["file"], name, f"problems: the page {page['problems'][:3]!r}..., mncalc "
-                   f"{row_problems[:3]!r}...")
+        fail(item, name, f"problems: the page {page['problems'][:3]!r}..., mncalc "
+                         f"{row_problems[:3]!r}...")
     if "error" in python:
-        fail(case["file"], name, f"Python refuses it: {python['error']!r}")
+        fail(item, name, f"Python refuses it: {python['error']!r}")
         return
     compare_rows(fail, name, case, mncalc["output"], python["rows"])
 
@@ -162,7 +176,8 @@ def compare_rows(fail: Failures, name: str, case: dict, output: bytes, rows: dic
     records = [r for r in split_records(output.decode("utf-8", "surrogateescape"))
                if r != [""]][1:]
     if len(records) != len(rows["status"]):
-        fail(case["file"], name, f"mncalc writes {len(records)} rows, Python gives {len(rows['status'])}")
+        fail(case["file"], name, f"mncalc writes {len(records)} rows, Python gives "
+                                 f"{len(rows['status'])}")
         return
     tail = 4 + (6 if case["properties"] else 0)
     for i, record in enumerate(records):
@@ -221,7 +236,7 @@ def main() -> int:
     if missing:
         print(f"missing: {', '.join(missing)} (the release build with mncalc, and its Python "
               f"virtual environment made by ctest -R python.wheel)")
-        return 1 if os.environ.get("CI") else SKIP
+        return 1 if os.environ.get("CI", "") not in ("", "0", "false") else SKIP
 
     started = time.monotonic()
     work = args.work
