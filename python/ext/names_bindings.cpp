@@ -1,6 +1,7 @@
 #include "bindings.hpp"
 
 #include "tervol/text/component_names.hpp"
+#include "tervol/text/number_text.hpp"
 #include "tervol/text/result_columns.hpp"
 #include "tervol/text/status_text.hpp"
 
@@ -41,6 +42,7 @@ void add_names(py::module_& module) {
     }
     module.attr("property_columns") = names_tuple(properties);
     module.attr("sweep_columns") = names_tuple(tervol::sweep_columns);
+    module.attr("not_a_number") = tervol::not_a_number;
 }
 
 } // namespace tervol_python
