@@ -1,5 +1,7 @@
 #include "gas_evaluation.hpp"
 
+#include "tervol/csv/row_rules.hpp"
+
 namespace mncalc {
 
 bool total_usable(float entry_total, const EntrySettings& settings) {
@@ -15,7 +17,7 @@ std::string total_problem(float entry_total, const EntrySettings& settings) {
 }
 
 std::string unusable_total_message(float entry_total, const EntrySettings& settings) {
-    return "input rejected: the components " + total_problem(entry_total, settings);
+    return tervol::csv::rejected_total_message(total_problem(entry_total, settings));
 }
 
 Evaluation evaluate(const EntryValues& entries, const EntrySettings& settings) {

@@ -71,19 +71,18 @@ bool RowWriter::write_row(const RowBatch& batch, const RowRecord& row, std::stri
     return false;
 }
 
-Json RowWriter::input_object(const RowBatch& batch, const RowRecord& row) const {
-    // Keys are known to be unique (the header was checked), so they are
-    // appended without the search that operator[] does.
-    Json object = Json::object();
-    auto& members = object.get_ref<Json::object_t&>();
-    members.reserve(layout_.column_names.size() + result_names_.size());
+void RowWriter::begin_input_object(const RowBatch& batch, const RowRecord& row,
+                                   JsonWriter& json) const {
     // Every object has every input column: null where a short row has no field.
+    json.begin_object();
     for (std::uint32_t column = 0; column < layout_.column_names.size(); ++column) {
-        members.emplace_back(layout_.column_names[column],
-                             column < row.field_count ? Json(std::string(batch.field(row, column)))
-                                                      : Json(nullptr));
+        json.key(layout_.column_names[column]);
+        if (column < row.field_count) {
+            json.text(batch.field(row, column));
+        } else {
+            json.null();
+        }
     }
-    return object;
 }
 
 void RowWriter::write_cells(const RowBatch& batch, const RowRecord& row,
@@ -113,48 +112,65 @@ void RowWriter::write_cells(const RowBatch& batch, const RowRecord& row,
         out += layout_.line_end;
         return;
     }
-    Json object = input_object(batch, row);
-    auto& members = object.get_ref<Json::object_t&>();
+    JsonWriter json(out);
+    begin_input_object(batch, row, json);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Cell& cell = cells[i];
-        Json value = cell.kind == Cell::Kind::number                       ? Json(cell.number)
-                     : cell.kind == Cell::Kind::integer                    ? Json(cell.integer)
-                     : cell.kind == Cell::Kind::text && !cell.text.empty() ? Json(cell.text)
-                                                                           : Json(nullptr);
-        members.emplace_back(result_names_[i], std::move(value));
+        json.key(result_names_[i]);
+        if (cell.kind == Cell::Kind::number) {
+            json.number(cell.number);
+        } else if (cell.kind == Cell::Kind::integer) {
+            json.integer(cell.integer);
+        } else if (cell.kind == Cell::Kind::text && !cell.text.empty()) {
+            json.text(cell.text);
+        } else {
+            json.null();
+        }
     }
-    out += dump(object);
+    json.end_object();
     out += '\n';
 }
 
 void RowWriter::write_jsonl(const RowBatch& batch, const RowRecord& row,
                             const tervol::Result* result, std::string_view error,
                             std::string& out) const {
-    Json object = input_object(batch, row);
-    auto& members = object.get_ref<Json::object_t&>();
-    auto add = [&members](const std::string& key, Json value) {
-        members.emplace_back(key, std::move(value));
-    };
+    JsonWriter json(out);
+    begin_input_object(batch, row, json);
     const bool has_numbers = result != nullptr && result->accepted;
     const std::vector<std::string>& names = result_names_;
-    add(names[0], has_numbers ? Json(result->methane_number) : Json(nullptr));
-    add(names[1], has_numbers ? Json(result->methane_number_inert_free) : Json(nullptr));
+    const auto number = [&json, has_numbers](const std::string& key, const float* value) {
+        json.key(key);
+        if (has_numbers) {
+            json.number(*value);
+        } else {
+            json.null();
+        }
+    };
+    number(names[0], has_numbers ? &result->methane_number : nullptr);
+    number(names[1], has_numbers ? &result->methane_number_inert_free : nullptr);
+    json.key(names[2]);
     if (result != nullptr) {
-        add(names[2], result->status);
+        json.integer(result->status);
         const std::string_view warning = tervol::short_warning(result->status);
-        add(names[3], warning.empty() ? Json(nullptr) : Json(std::string(warning)));
+        json.key(names[3]);
+        if (warning.empty()) {
+            json.null();
+        } else {
+            json.text(warning);
+        }
     } else {
-        add(names[2], std::string(error_status));
-        add(names[3], std::string(error));
+        json.text(error_status);
+        json.key(names[3]);
+        json.text(error);
     }
     if (properties_) {
         for (std::size_t i = 0; i < tervol::property_columns.size(); ++i) {
-            add(names[4 + i], has_numbers
-                                  ? Json(result->properties.*tervol::property_columns[i].member)
-                                  : Json(nullptr));
+            number(names[4 + i], has_numbers
+                                     ? &(result->properties.*tervol::property_columns[i].member)
+                                     : nullptr);
         }
     }
-    out += dump(object);
+    json.end_object();
     out += '\n';
 }
 

@@ -67,8 +67,8 @@ class RowWriter {
                      std::string_view error, std::string& out) const;
     void write_cells(const RowBatch& batch, const RowRecord& row, const std::vector<Cell>& cells,
                      std::string& out) const;
-    // The input columns of a JSON Lines object.
-    Json input_object(const RowBatch& batch, const RowRecord& row) const;
+    // Opens a JSON Lines object and writes its input columns.
+    void begin_input_object(const RowBatch& batch, const RowRecord& row, JsonWriter& json) const;
 
     const BatchLayout& layout_;
     EntrySettings settings_;

@@ -1,5 +1,5 @@
 // End-to-end: mncalc sensitivity and mncalc uncertainty.
-#include "output/json_output.hpp"
+#include "json_reading.hpp"
 #include "run_mncalc.hpp"
 
 #include "tervol/analysis/analysis.hpp"

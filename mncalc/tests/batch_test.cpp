@@ -1,6 +1,6 @@
 // End-to-end: mncalc --csv.
 #include "csv_reader.hpp"
-#include "output/json_output.hpp"
+#include "json_reading.hpp"
 #include "platform/file_access.hpp"
 #include "run_mncalc.hpp"
 
@@ -385,7 +385,7 @@ TEST(Batch, NormalizeAndUnitApplyToEveryRow) {
     const auto mass = parse_csv(run_mncalc({"--csv", "-", "--unit", "mass"}, input).out);
     const auto one_gas =
         mncalc::Json::parse(run_mncalc({"--json", "--unit", "mass", "CH4=90", "C2H6=10"}).out);
-    EXPECT_EQ(as_float(mass.rows[1][3]), one_gas["methane_number"].get<float>());
+    EXPECT_EQ(as_float(mass.rows[1][3]), one_gas["mn"].get<float>());
 }
 
 TEST(Batch, OutputFileHeaderOnlyInputAndStandardStreams) {

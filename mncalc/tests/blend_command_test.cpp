@@ -1,5 +1,5 @@
 // End-to-end: mncalc blend.
-#include "output/json_output.hpp"
+#include "json_reading.hpp"
 #include "run_mncalc.hpp"
 
 #include "tervol/analysis/blend.hpp"

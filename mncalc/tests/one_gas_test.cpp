@@ -1,5 +1,5 @@
 // End-to-end: mncalc NAME=VALUE ...
-#include "output/json_output.hpp"
+#include "json_reading.hpp"
 #include "run_mncalc.hpp"
 
 #include "tervol/calculation/calculation.hpp"
@@ -79,11 +79,11 @@ TEST(OneGas, EachUnitConvertsBeforeTheLibraryCalculates) {
     };
     for (const Case& c : cases) {
         const auto json = json_of(c.arguments);
-        const auto composition = composition_in(json["composition_volume_percent"]);
+        const auto composition = composition_in(json["composition"]);
         EXPECT_NEAR(composition[tervol::slot::CH4], c.ch4_volume, c.tolerance) << c.arguments[1];
         // Bit-identical to the library on that composition.
         const auto expected = tervol::calculate(composition);
-        EXPECT_EQ(json["methane_number"].get<float>(), expected.methane_number) << c.arguments[1];
+        EXPECT_EQ(json["mn"].get<float>(), expected.methane_number) << c.arguments[1];
         EXPECT_EQ(json["status"].get<int>(), expected.status);
         EXPECT_EQ(json["properties"]["density_kg_per_m3"].get<float>(),
                   expected.properties.density);
@@ -110,16 +110,16 @@ TEST(OneGas, TotalOutsideTheBandIsRejectedUnlessNormalized) {
 
 TEST(OneGas, JsonCarriesTheWholeResult) {
     const auto json = json_of({"CH4=90", "C2H6=10"});
-    EXPECT_EQ(json["methane_number"].get<float>(), tervol::calculate([] {
-                                                       tervol::Composition c{};
-                                                       c[tervol::slot::CH4] = 90.0f;
-                                                       c[tervol::slot::C2H6] = 10.0f;
-                                                       return c;
-                                                   }())
-                                                       .methane_number);
-    EXPECT_EQ(json["methane_number_display"], "80");
-    EXPECT_TRUE(json.contains("lambda1_methane_number"));
-    EXPECT_TRUE(json.contains("methane_number_inert_free"));
+    EXPECT_EQ(json["mn"].get<float>(), tervol::calculate([] {
+                                           tervol::Composition c{};
+                                           c[tervol::slot::CH4] = 90.0f;
+                                           c[tervol::slot::C2H6] = 10.0f;
+                                           return c;
+                                       }())
+                                           .methane_number);
+    EXPECT_EQ(json["mn_display"], "80");
+    EXPECT_TRUE(json.contains("mn_lambda1"));
+    EXPECT_TRUE(json.contains("mn_inert_free"));
     // Groups 1 (CH4, H2, C2H6) and 4 (CH4, C2H6, C3H8) share the gas.
     ASSERT_EQ(json["groups"].size(), 2u);
     EXPECT_EQ(json["groups"][0]["group"], 1);
@@ -127,24 +127,24 @@ TEST(OneGas, JsonCarriesTheWholeResult) {
     float share = 0.0f;
     for (const auto& group : json["groups"]) {
         share += group["share"].get<float>();
-        EXPECT_NEAR(group["methane_number"].get<float>(), 79.6f, 0.05f);
-        EXPECT_EQ(group["position_shares"].size(), 3u);
+        EXPECT_NEAR(group["mn"].get<float>(), 79.6f, 0.05f);
+        EXPECT_EQ(group["position_share"].size(), 3u);
     }
     EXPECT_NEAR(share, 100.0f, 0.01f);
-    EXPECT_EQ(json["status_remarks"][0], "valid methane number");
+    EXPECT_EQ(json["remarks"][0], "valid methane number");
 
     const auto rejected = json_of({"CH4=50"});
     EXPECT_EQ(rejected["status"], -1);
-    EXPECT_TRUE(rejected["methane_number"].is_null());
+    EXPECT_TRUE(rejected["mn"].is_null());
     EXPECT_TRUE(rejected["properties"].is_null());
 
     // A trace of methane in air: nothing to rate, no number that is not one.
     const auto trace = json_of({"CH4=1e-6", "N2=78", "O2=22"});
     EXPECT_EQ(trace["status"], 4);
-    EXPECT_EQ(trace["methane_number"].get<float>(), 0.0f);
-    EXPECT_NE(trace["status_remarks"][0].get<std::string>().find("no finite methane number"),
+    EXPECT_EQ(trace["mn"].get<float>(), 0.0f);
+    EXPECT_NE(trace["remarks"][0].get<std::string>().find("no finite methane number"),
               std::string::npos)
-        << trace["status_remarks"][0];
+        << trace["remarks"][0];
 }
 
 TEST(OneGas, UnreadableArgumentsAreUsageErrorsThatNameThem) {
@@ -217,10 +217,10 @@ TEST(OneGas, ListingOptionWritesTheLibraryReportOfTheConvertedGas) {
     std::copy_n(written.begin() + static_cast<long>(at) + 33, 8, stamp.time.begin());
 
     std::ostringstream expected;
-    const auto result = tervol::calculate_with_report(
-        composition_in(json["composition_volume_percent"]), expected, stamp);
+    const auto result =
+        tervol::calculate_with_report(composition_in(json["composition"]), expected, stamp);
     EXPECT_EQ(written, expected.str());
-    EXPECT_EQ(json["methane_number"].get<float>(), result.methane_number);
+    EXPECT_EQ(json["mn"].get<float>(), result.methane_number);
 }
 
 // An output that cannot be opened or written is an input/output failure.

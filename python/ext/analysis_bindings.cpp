@@ -12,10 +12,9 @@ namespace {
 // calculated: scaled to 100 and converted to volume percent.
 py::dict own_result(const tervol::Composition& composition, tervol::Unit unit,
                     const tervol::Result& result) {
-    py::dict d =
-        result_dict(tervol::to_volume_percent(tervol::normalized(composition), unit), result);
-    d["entry_total"] = tervol::composition_total(composition);
-    return d;
+    const tervol::Composition calculated =
+        tervol::to_volume_percent(tervol::normalized(composition), unit);
+    return result_dict({result, calculated, tervol::composition_total(composition)});
 }
 
 py::dict sensitivity_py(const FloatArray& figures, const std::string& unit, float step_percent) {

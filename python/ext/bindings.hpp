@@ -4,6 +4,8 @@
 
 #include "row_calculation.hpp"
 
+#include "tervol/text/result_fields.hpp"
+
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -27,10 +29,10 @@ tervol::Composition composition_from(const FloatArray& figures);
 // The composition the calculation gets for figures entered in `unit`.
 tervol::Composition prepared(const FloatArray& figures, const std::string& unit, bool normalize);
 
-// The whole result as a dict of Python values (nested dicts for the groups,
-// the target misses, the inert-gas correction and the properties), with
-// the composition that was calculated.
-py::dict result_dict(const tervol::Composition& composition, const tervol::Result& result);
+// The whole result as a dict of Python values (nested dicts and lists for
+// the compositions, groups, target misses, inert-gas correction and
+// properties), keyed as the core's table of result fields names them.
+py::dict result_dict(const tervol::ResultSource& source);
 
 void add_gas_functions(py::module_& module);      // calculate_rows, calculate, report
 void add_blend_functions(py::module_& module);    // sweep, blend_limit, biogas

@@ -74,9 +74,7 @@ py::dict blend_limit_py(const FloatArray& base, const FloatArray& admixture, flo
     d["status"] = limit.status;
     d["doubtful_on_the_way"] = limit.doubtful_on_the_way;
     d["calculations"] = limit.calculations;
-    py::dict result = result_dict(blend, limit.result);
-    result["entry_total"] = tervol::composition_total(blend);
-    d["result"] = result;
+    d["result"] = result_dict({limit.result, blend, tervol::composition_total(blend)});
     return d;
 }
 

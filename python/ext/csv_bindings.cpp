@@ -9,6 +9,8 @@
 #include "tervol/csv/rows.hpp"
 #include "tervol/csv/tokenizer.hpp"
 
+#include <pybind11/stl.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -22,9 +24,6 @@ namespace tervol_python {
 namespace {
 
 namespace csv = tervol::csv;
-
-// The name of the column that carries the reason a row cannot be calculated.
-constexpr std::string_view error_column = "error";
 
 // Text as Python str; bytes that are not UTF-8 become lone surrogates, so
 // that encoding with "surrogateescape" gives the bytes back.
@@ -127,15 +126,6 @@ class FrameReader {
         if (!made.error.empty()) {
             throw py::value_error(made.error);
         }
-        for (std::size_t column = 0; column < header.names.size(); ++column) {
-            if (header.names[column] == error_column) {
-                throw py::value_error(
-                    "the input column " + std::to_string(column + 1) + " is called '" +
-                    std::string(error_column) +
-                    "', the name of the column that read_csv adds for the reason a row cannot "
-                    "be calculated; rename it");
-            }
-        }
         layout_ = std::move(made.layout);
         const std::size_t columns = layout_.column_names.size();
         figures_.resize(columns);
@@ -196,6 +186,18 @@ void add_csv_reader(py::module_& module) {
             "Reads the next piece of the input (bytes).")
         .def("finish", &FrameReader::finish, "The end of the input.")
         .def("columns", &FrameReader::columns, "The rows read, column by column.");
+    module.def(
+        "csv_header_refusal",
+        [](const std::vector<std::string>& names, bool properties) {
+            csv::Header header;
+            header.names = names;
+            return text_of(
+                csv::make_layout(header, csv::Format::csv, csv::result_column_names(properties))
+                    .error);
+        },
+        py::arg("names"), py::arg("properties"),
+        "Why mncalc refuses a CSV header of these names (bytes), with or without the "
+        "properties; empty when it does not.");
 }
 
 } // namespace tervol_python

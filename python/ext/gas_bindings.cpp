@@ -44,17 +44,17 @@ void calculate_rows_py(const FloatArray& figures, const FlagArray& skip, const s
 }
 
 py::dict calculate_py(const FloatArray& figures, const std::string& unit, bool normalize) {
-    const tervol::EnteredGas entered =
-        tervol::enter_figures(composition_from(figures), {unit_named(unit), normalize});
+    const tervol::Composition entries = composition_from(figures);
+    const tervol::EntrySettings settings{unit_named(unit), normalize};
+    const tervol::EnteredGas entered = tervol::enter_figures(entries, settings);
     const tervol::Composition& composition = entered.composition;
     tervol::Result result;
     {
         const py::gil_scoped_release unlocked;
         result = tervol::calculate(composition);
     }
-    py::dict d = result_dict(composition, result);
-    d["entry_total"] = entered.entry_total;
-    return d;
+    const tervol::EntryFields entry{settings, entries};
+    return result_dict({result, composition, entered.entry_total, &entry});
 }
 
 py::bytes report_py(const FloatArray& figures, const std::string& unit, bool normalize,

@@ -2,6 +2,7 @@
 
 #include "tervol/analysis/arguments.hpp"
 #include "tervol/text/component_names.hpp"
+#include "tervol/text/number_text.hpp"
 #include "tervol/text/result_columns.hpp"
 #include "tervol/text/status_text.hpp"
 
@@ -58,6 +59,7 @@ void add_names(py::module_& module) {
         "argument_range",
         [](tervol::Argument argument) { return std::string(tervol::argument_range(argument)); },
         py::arg("argument"));
+    module.attr("not_a_number") = tervol::not_a_number;
 }
 
 } // namespace tervol_python

@@ -1,94 +1,65 @@
 #include "bindings.hpp"
 
-#include "tervol/text/result_columns.hpp"
-#include "tervol/text/status_text.hpp"
-
-#include <pybind11/stl.h>
+#include <vector>
 
 namespace tervol_python {
 
 namespace {
 
-py::dict properties_dict(const tervol::GasProperties& properties) {
-    py::dict d;
-    for (const tervol::PropertyColumn& column : tervol::property_columns) {
-        d[py::str(column.name.data(), column.name.size())] = properties.*column.member;
+// Builds nested dicts and lists from the fields of tervol::visit_result.
+class DictWriter final : public tervol::ResultVisitor {
+  public:
+    py::dict take() { return std::move(root_); }
+
+    void number(std::string_view key, float value) override { put(key, py::float_(value)); }
+    void integer(std::string_view key, std::int64_t value) override { put(key, py::int_(value)); }
+    void boolean(std::string_view key, bool value) override { put(key, py::bool_(value)); }
+    void text(std::string_view key, std::string_view value) override {
+        put(key, py::str(value.data(), value.size()));
     }
-    d["volumetric_heating_value_kwh_per_m3"] = properties.volumetric_heating_value;
-    d["volumetric_air_requirement_m3_per_m3"] = properties.volumetric_air_requirement;
-    return d;
-}
-
-py::dict inert_dict(const tervol::InertCorrection& inert) {
-    py::dict d;
-    d["combustible"] = inert.combustible;
-    d["co2"] = inert.co2;
-    d["n2"] = inert.n2;
-    d["combustible_below_range"] = inert.combustible_below_range;
-    d["co2_above_range"] = inert.co2_above_range;
-    d["n2_above_range"] = inert.n2_above_range;
-    d["mn_at_gas"] = inert.methane_number_at_gas;
-    d["combustible_n2_free"] = inert.combustible_n2_free;
-    d["co2_n2_free"] = inert.co2_n2_free;
-    d["mn_n2_free"] = inert.methane_number_n2_free;
-    d["mn_pure_methane"] = inert.methane_number_pure_methane;
-    return d;
-}
-
-py::dict group_dict(const tervol::GroupResult& group) {
-    py::dict d;
-    d["group"] = group.group;
-    d["mn"] = group.methane_number;
-    d["share"] = group.share;
-    d["position_share"] = group.position_share;
-    d["extrapolated"] = group.extrapolated;
-    return d;
-}
-
-py::dict miss_dict(const tervol::TargetMiss& miss) {
-    py::dict d;
-    d["slot"] = miss.slot;
-    d["target_share"] = miss.target_share;
-    d["apportioned_total"] = miss.apportioned_total;
-    return d;
-}
-
-// The first `count` items, each as a dict.
-template <typename Item, std::size_t capacity>
-py::list list_of(const std::array<Item, capacity>& items, int count,
-                 py::dict (*to_dict)(const Item&)) {
-    py::list list;
-    for (int i = 0; i < count; ++i) {
-        list.append(to_dict(items[static_cast<std::size_t>(i)]));
+    void null(std::string_view key) override { put(key, py::none()); }
+    void begin_object(std::string_view key) override {
+        py::dict object;
+        if (open_.empty()) {
+            root_ = object;
+        } else {
+            put(key, object);
+        }
+        open_.push_back({object, false});
     }
-    return list;
-}
+    void end_object() override { open_.pop_back(); }
+    void begin_array(std::string_view key) override {
+        py::list array;
+        put(key, array);
+        open_.push_back({array, true});
+    }
+    void end_array() override { open_.pop_back(); }
+
+  private:
+    struct Open {
+        py::object container;
+        bool list;
+    };
+
+    void put(std::string_view key, py::object value) {
+        const Open& top = open_.back();
+        if (top.list) {
+            top.container.cast<py::list>().append(std::move(value));
+        } else {
+            top.container.cast<py::dict>()[py::str(key.data(), key.size())] = std::move(value);
+        }
+    }
+
+    py::dict root_;
+    std::vector<Open> open_;
+};
 
 } // namespace
 
-py::dict result_dict(const tervol::Composition& composition, const tervol::Result& result) {
-    py::dict d;
-    d["composition"] = composition;
-    d["accepted"] = result.accepted;
-    d["calculated"] = result.calculated;
-    d["optimised"] = result.optimised;
-    d["status"] = result.status;
-    py::list remarks;
-    for (std::string_view remark : tervol::status_remarks(result)) {
-        remarks.append(py::str(remark.data(), remark.size()));
-    }
-    d["remarks"] = remarks;
-    d["mn"] = result.methane_number;
-    d["mn_inert_free"] = result.methane_number_inert_free;
-    d["mn_lambda1"] = result.lambda1_methane_number;
-    d["iterations"] = result.iterations;
-    d["spread"] = result.spread;
-    d["high_hydrocarbons"] = result.high_hydrocarbons;
-    d["groups"] = list_of(result.groups, result.group_count, group_dict);
-    d["target_misses"] = list_of(result.target_misses, result.target_miss_count, miss_dict);
-    d["inert"] = inert_dict(result.inert);
-    d["properties"] = properties_dict(result.properties);
-    return d;
+py::dict result_dict(const tervol::ResultSource& source) {
+    DictWriter writer;
+    tervol::visit_result(source, writer);
+    return writer.take();
 }
 
 } // namespace tervol_python

@@ -126,7 +126,7 @@ def test_empty_input():
     (pd.DataFrame({"name": ["x"], "methane": [100]}), "no column names a component.*C6\\+"),
     (pd.DataFrame([[90, 10]], columns=["CH4", "ch4"]), "'CH4' and 'ch4' both name CH4"),
     (pd.DataFrame([[1, 2]], columns=["CxHy", "C6+"]), "'CxHy' and 'C6\\+' both name CxHy"),
-    (pd.DataFrame({"CH4": [100], "mn": [80]}), "already has the result column 'mn'"),
+    (pd.DataFrame({"CH4": [100], "mn": [80]}), "column 2 is called 'mn', the name of a result"),
 ])
 def test_structure_errors(data, message):
     with pytest.raises(ValueError, match=message):

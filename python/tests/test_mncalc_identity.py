@@ -1,5 +1,6 @@
 """The package and mncalc give the same bits for the same gases."""
 import csv
+import json
 import re
 import subprocess
 
@@ -84,3 +85,45 @@ def test_biogas_raises_as_in_mncalc(mncalc, unit, target):
     assert printed["Admixture limit"] == f"{limit.limit_percent:.3f} % of the blend"
     assert printed["Methane number at limit"] == f"{limit.mn:.4f}"
     assert printed["Calculations"] == str(limit.calculations)
+
+
+def same_fields(ours, theirs, where="result"):
+    """Python's result dict against mncalc's JSON object: the same keys in the
+    same order and the same values, numbers compared as the single-precision
+    values they stand for (JSON writes a value that is not finite as null)."""
+    if isinstance(ours, dict):
+        assert isinstance(theirs, dict), where
+        assert list(ours) == list(theirs), where
+        for key in ours:
+            same_fields(ours[key], theirs[key], f"{where}.{key}")
+    elif isinstance(ours, list):
+        assert isinstance(theirs, list) and len(ours) == len(theirs), where
+        for i, (a, b) in enumerate(zip(ours, theirs)):
+            same_fields(a, b, f"{where}[{i}]")
+    elif isinstance(ours, float):
+        if not np.isfinite(ours):
+            assert theirs is None, where
+        else:
+            assert isinstance(theirs, (int, float)) and not isinstance(theirs, bool), where
+            assert bits(np.float32(ours)) == bits(np.float32(theirs)), where
+    else:
+        assert type(ours) is type(theirs) and ours == theirs, where
+
+
+@pytest.mark.parametrize("unit, normalize, figures", [
+    ("volume", False, {"CH4": 90, "C2H6": 10}),
+    ("mass", True, PIPELINE),
+    ("mol", False, {"CH4": 60, "H2": 25, "CO": 5, "CO2": 10}),
+    ("volume", False, {"CH4": 70, "C3H8": 12, "C4H10": 8, "C5H12": 6, "CxHy": 4}),
+    ("volume", False, {"CH4": 1e-6, "N2": 78, "O2": 22}),  # no finite methane number
+    ("volume", False, {"CH4": 50}),  # rejected: no methane numbers, no properties
+])
+def test_calculate_dict_is_mncalcs_json(mncalc, unit, normalize, figures):
+    command = [str(mncalc), "--json", "--unit", unit, *(f"{k}={v}" for k, v in figures.items())]
+    done = subprocess.run(command + (["--normalize"] if normalize else []),
+                          capture_output=True, text=True)
+    assert done.returncode in (0, 1), done.stderr
+    slots = np.zeros(17, dtype=np.float32)
+    for name, value in figures.items():
+        slots[tervol.COMPONENTS.index(name)] = np.float32(value)
+    same_fields(tervol._tervol.calculate(slots, unit, normalize), json.loads(done.stdout))

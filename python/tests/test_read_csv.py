@@ -134,6 +134,15 @@ def test_header_refused_as_by_mncalc(mncalc, tmp_path, text):
     assert done.stderr.startswith(f"mncalc: {refused.value}\n")
 
 
-def test_error_column_of_the_input_refused():
-    with pytest.raises(ValueError, match="column 2 is called 'error'"):
-        tervol.read_csv(io.StringIO("CH4,error\n100,x\n"))
+def test_input_column_named_error_is_data():
+    """A column "error" of the file is passed through, as by mncalc: its text
+    refuses no row, and the reasons go to a column of a free name."""
+    frame = tervol.read_csv(io.StringIO("CH4,N2,error,error_1\n90,10,x,y\nabc,5,,z\n"))
+    assert list(frame.columns) == ["CH4", "N2", "error", "error_1", "error_2"]
+    assert frame.attrs["tervol_error_column"] == "error_2"
+    assert list(frame["error"]) == ["x", ""]
+    results = tervol.methane_number(frame)
+    assert results["status"][0] >= 0 and results["status"][1] == tervol.ERROR_STATUS
+    assert results["warning"][1] == "column CH4: 'abc' is not a number"
+    # A selection of rows keeps the name of the reasons' column.
+    assert list(tervol.methane_number(frame[1:])["status"]) == [tervol.ERROR_STATUS]

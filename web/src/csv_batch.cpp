@@ -173,7 +173,7 @@ void CsvBatch::write_row(const tervol::csv::RowRecord& row) {
         ++calculated_;
     } else {
         ++rejected_;
-        add_problem(row.line, "input rejected: the components " + entered.refusal);
+        add_problem(row.line, tervol::csv::rejected_total_message(entered.refusal));
     }
     if (in_table) {
         cells.push_back(result.accepted ? shortest(result.methane_number) : std::string());

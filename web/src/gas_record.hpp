@@ -1,7 +1,7 @@
 // One gas as the page sees it: the figures as typed, in their unit, through
-// the library's calculation, and the whole result written as a record of
-// 32-bit slots that JavaScript reads with typed arrays (web/site/js/engine.js
-// reads the slots in the order they are written here).
+// the library's calculation, and the whole result written as the core's JSON
+// text of it (tervol::append_result_json), which web/site/js/engine.js reads
+// with JSON.parse.
 #pragma once
 
 #include "tervol/analysis/blend.hpp"
@@ -9,14 +9,14 @@
 #include "tervol/composition/composition.hpp"
 #include "tervol/composition/entry.hpp"
 
-#include <cstddef>
-#include <cstdint>
 #include <optional>
-#include <vector>
+#include <string>
 
 namespace web {
 
 struct GasOutcome {
+    tervol::Composition figures{}; // as typed
+    tervol::Unit unit = tervol::Unit::volume;
     float entry_total = 0.0f;          // of the figures as typed, in their unit [%]
     tervol::Composition composition{}; // volume percent, as the library got it
     tervol::Result result;
@@ -38,11 +38,8 @@ std::optional<tervol::Composition> blend_gas(const tervol::Composition& composit
 tervol::BlendLimit limit(const tervol::Composition& base, const tervol::Composition& admixture,
                          float target, bool raise);
 
-// Slots of one record: entry total, composition, flags, status, the methane
-// numbers, properties, inert correction, groups and target misses.
-inline constexpr std::size_t record_slots = 203;
-
-// Returns the number of slots written, always `record_slots`.
-std::size_t write_record(const GasOutcome& outcome, std::int32_t* record);
+// The whole result of the gas as JSON: the figures as typed with their unit,
+// the composition the library got, and every field of the result.
+std::string result_json(const GasOutcome& outcome);
 
 } // namespace web

@@ -10,6 +10,7 @@
 #include "tervol/analysis/analysis.hpp"
 #include "tervol/analysis/arguments.hpp"
 #include "tervol/analysis/blend.hpp"
+#include "tervol/csv/json_writer.hpp"
 #include "tervol/text/component_arguments.hpp"
 #include "tervol/text/component_labels.hpp"
 #include "tervol/text/component_names.hpp"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -55,6 +57,15 @@ std::int32_t copy_text(std::string_view text, char* out, std::int32_t capacity) 
     }
     std::memcpy(out, text.data(), text.size());
     out[text.size()] = '\0';
+    return static_cast<std::int32_t>(text.size());
+}
+
+// `text` copied into memory from malloc, its address in `out`; returns the
+// length.
+std::int32_t handed_out(const std::string& text, char** out) {
+    char* copy = static_cast<char*>(std::malloc(std::max<std::size_t>(text.size(), 1)));
+    std::memcpy(copy, text.data(), text.size());
+    *out = copy;
     return static_cast<std::int32_t>(text.size());
 }
 
@@ -93,20 +104,25 @@ EM_JS(void, report_uncertainty_progress, (double done, double total), {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE std::int32_t tervol_record_slots() {
-    return static_cast<std::int32_t>(web::record_slots);
-}
-
-// One gas: 17 figures in slot order in `unit` -> the whole result in
-// `record` (record_slots slots). Returns 0, or unknown_unit.
+// One gas: 17 figures in slot order in `unit` -> the whole result as JSON
+// text (web::result_json, no terminating zero) in memory from malloc, whose
+// address goes to `text`; the caller frees it. Returns the text's length, or
+// unknown_unit.
 EMSCRIPTEN_KEEPALIVE std::int32_t tervol_calculate(const float* figures, std::int32_t unit,
-                                                   std::int32_t* record) {
+                                                   char** text) {
     const auto known = unit_of(unit);
     if (!known) {
         return web::code(web::ExportCode::unknown_unit);
     }
-    web::write_record(web::evaluate(composition_at(figures), *known), record);
-    return 0;
+    return handed_out(web::result_json(web::evaluate(composition_at(figures), *known)), text);
+}
+
+// The gas properties with their labels and units (tervol::property_fields)
+// as JSON text, handed out as tervol_calculate hands out a result.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_property_fields(char** text) {
+    std::string json;
+    tervol::append_property_fields_json(json);
+    return handed_out(json, text);
 }
 
 // Sum of the 17 figures in slot order, rounded after every addition [%].

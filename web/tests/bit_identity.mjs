@@ -3,7 +3,8 @@
 //   node bit_identity.mjs SITE_DIR NATIVE_REFERENCE [COUNT] [SEED]
 //
 // The native reference program generates the gases and writes its results
-// (every value as its bit pattern, and the texts the page shows); this test
+// (the JSON text of each result, every other value as its bit pattern, and
+// the texts the page shows); this test
 // runs the same gases through the page's engine and compares. Exit status 0
 // when every gas agrees.
 import { execFileSync } from "node:child_process";
@@ -48,16 +49,17 @@ function check(what, action) {
   }
 }
 
-// One gas at a time: the whole record, slot by slot, and the texts.
+// One gas at a time: the whole result, and the texts. Every number of the
+// result's JSON text is the shortest text of a single-precision value, which
+// no other value has: the same text is the same bits in every field.
 for (const [i, gas] of lines.entries()) {
   const unit = UNITS[gas.unit];
-  check(`gas ${i} (${unit}) record`, () => {
-    const record = engine.calculateRecord(figuresOf(gas), unit);
-    assert.deepEqual(Array.from(record), gas.record);
+  check(`gas ${i} (${unit}) result`, () => {
+    assert.equal(engine.resultText(figuresOf(gas), unit), gas.result);
   });
   check(`gas ${i} texts`, () => {
     const result = engine.calculate(figuresOf(gas), unit);
-    assert.equal(result.display, gas.display);
+    assert.equal(result.mn_display ?? "", gas.display);
     const printed = gas.printed.map(floatOf);
     assert.deepEqual(printed.map((v) => engine.numberText(v)), gas.shortest);
     assert.deepEqual(printed.map((v) => engine.numberText(v, 4)), gas.fixed4);
@@ -73,7 +75,7 @@ for (const [i, gas] of lines.entries()) {
 check("remarks of a result without a finite methane number", () => {
   const trace = engine.calculate(slotOrder({ CH4: 1e-6, N2: 78, O2: 22 }), "volume");
   assert.equal(trace.status, 4);
-  assert.ok(trace.noFiniteResult);
+  assert.ok(trace.no_finite_result);
   assert.match(trace.remarks[0], /no finite methane number/);
   assert.doesNotMatch(engine.statusRemarks(4)[0], /no finite/);
 });
@@ -150,8 +152,8 @@ for (const [i, gas] of lines.entries()) {
 }
 console.log(`${analysed} seeded uncertainties of 200 samples`);
 
-// Many gases at once, per unit: status and methane numbers as in the
-// records (slots 19 to 21), properties in slots 25 to 30.
+// Many gases at once, per unit: status, methane numbers and the six property
+// columns as the native library gives them.
 for (const [u, unit] of UNITS.entries()) {
   const gases = lines.filter((gas) => gas.unit === u);
   const rows = new Float32Array(gases.length * COMPONENT_COUNT);
@@ -160,11 +162,11 @@ for (const [u, unit] of UNITS.entries()) {
   const columns = engine.propertyColumns.length;
   check(`calculateMany (${unit}, ${gases.length} gases)`, () => {
     gases.forEach((gas, i) => {
-      assert.equal(many.status[i], gas.record[19], `gas ${i} status`);
-      assert.equal(bitsOf(many.methaneNumber[i]), gas.record[20] >>> 0, `gas ${i} mn`);
-      assert.equal(bitsOf(many.methaneNumberInertFree[i]), gas.record[21] >>> 0, `gas ${i} mn_if`);
+      assert.equal(many.status[i], gas.many[0], `gas ${i} status`);
+      assert.equal(bitsOf(many.methaneNumber[i]), gas.many[1], `gas ${i} mn`);
+      assert.equal(bitsOf(many.methaneNumberInertFree[i]), gas.many[2], `gas ${i} mn_if`);
       for (let c = 0; c < columns; ++c) {
-        assert.equal(bitsOf(many.properties[i * columns + c]), gas.record[25 + c] >>> 0,
+        assert.equal(bitsOf(many.properties[i * columns + c]), gas.many[3 + c],
                      `gas ${i} property ${c}`);
       }
     });
@@ -177,7 +179,7 @@ check("number texts at the ends of the range", () => {
   assert.deepEqual(values.map((v) => engine.numberText(v, 4)), edges.fixed4);
 });
 
-const statuses = new Set(lines.map((gas) => gas.record[19]));
+const statuses = new Set(lines.map((gas) => gas.many[0]));
 console.log(`${lines.length} gases, status codes met: ${[...statuses].sort((a, b) => a - b).join(" ")}`);
 if (failures > 0) {
   console.log(`0 passed, ${failures} failed`);

@@ -1,14 +1,17 @@
 // Native reference for the bit-identity test of the WebAssembly module:
 // generates gases from a seed, calculates them with the native library
-// exactly as the module does, and writes one JSON line per gas with every
-// value as its 32-bit pattern and the texts the page shows.
+// exactly as the module does, and writes one JSON line per gas with the
+// module's JSON text of the result, every other value as its 32-bit pattern
+// and the texts the page shows.
 //
 //   web_native_reference COUNT SEED > reference.jsonl
 #include "gas_record.hpp"
 
 #include "tervol/analysis/analysis.hpp"
+#include "tervol/csv/json_writer.hpp"
 #include "tervol/text/methane_number_display.hpp"
 #include "tervol/text/number_text.hpp"
+#include "tervol/text/result_columns.hpp"
 
 #include <array>
 #include <cstdint>
@@ -210,15 +213,10 @@ int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 4000;
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     Draw draw(seed);
-    std::vector<std::int32_t> record(web::record_slots);
     for (int i = 0; i < count; ++i) {
         const Composition figures = generate_figures(draw);
         const int unit = draw.uniform() < 0.6 ? 0 : 1 + draw.index(2);
         const web::GasOutcome outcome = web::evaluate(figures, static_cast<tervol::Unit>(unit));
-        if (web::write_record(outcome, record.data()) != web::record_slots) {
-            std::fprintf(stderr, "web_native_reference: record_slots is out of date\n");
-            return 1;
-        }
         const tervol::Result& r = outcome.result;
 
         // Shortest texts of the values the page prints, and four decimals.
@@ -244,8 +242,17 @@ int main(int argc, char** argv) {
         std::string line = "{\"unit\":" + std::to_string(unit);
         line +=
             ",\"figures\":" + json_array(figures, [](float v) { return std::to_string(bits(v)); });
-        line +=
-            ",\"record\":" + json_array(record, [](std::int32_t v) { return std::to_string(v); });
+        // The whole result as the module's JSON text, and the figures that
+        // the module's calculation of many gases gives: status, the methane
+        // numbers and the six property columns, as bits.
+        line += ",\"result\":";
+        tervol::append_json_string(line, web::result_json(outcome));
+        std::vector<std::int64_t> many = {r.status, bits(r.methane_number),
+                                          bits(r.methane_number_inert_free)};
+        for (const tervol::PropertyColumn& column : tervol::property_columns) {
+            many.push_back(bits(r.properties.*column.member));
+        }
+        line += ",\"many\":" + json_array(many, [](std::int64_t v) { return std::to_string(v); });
         line += ",\"display\":" + quoted(tervol::dialog_display(r.methane_number, r.status));
         line += ",\"printed\":" + number_texts_json(printed);
         line += ",\"typed\":" + json_array(typed, quoted);

@@ -59,7 +59,7 @@ int run_sensitivity(const SensitivityOptions& options) {
     sensitivity_options.step_percent = options.step;
     const tervol::Sensitivity found = tervol::sensitivity(entries, sensitivity_options);
     if (options.json) {
-        std::cout << dump(sensitivity_json(found, settings)) << '\n';
+        std::cout << sensitivity_json(found, settings) << '\n';
     } else {
         write_sensitivity_text(std::cout, found, settings);
     }
@@ -95,7 +95,7 @@ int run_uncertainty(const UncertaintyOptions& options) {
     progress.finish();
 
     if (options.json) {
-        std::cout << dump(uncertainty_json(found, options.gas.unit, options.seed, u)) << '\n';
+        std::cout << uncertainty_json(found, options.gas.unit, options.seed, u) << '\n';
     } else {
         write_uncertainty_text(std::cout, found, options.seed);
     }

@@ -45,7 +45,7 @@ int run_single_gas(const CalculateOptions& options) {
     }
 
     if (options.json) {
-        std::cout << dump(gas_result_json(read.figures, settings, evaluation)) << '\n';
+        std::cout << gas_result_json(read.figures, settings, evaluation) << '\n';
     } else {
         write_gas_report(std::cout, settings, evaluation);
     }

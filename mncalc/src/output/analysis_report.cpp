@@ -39,10 +39,6 @@ std::string formula(int slot) {
     return std::string(tervol::component_formulas[static_cast<std::size_t>(slot - 1)]);
 }
 
-Json number_or_null(float value) {
-    return std::isnan(value) ? Json(nullptr) : Json(value);
-}
-
 } // namespace
 
 void write_sensitivity_text(std::ostream& out, const tervol::Sensitivity& found,
@@ -71,49 +67,82 @@ void write_sensitivity_text(std::ostream& out, const tervol::Sensitivity& found,
     }
 }
 
-Json sensitivity_json(const tervol::Sensitivity& found, const EntrySettings& settings) {
-    Json object;
-    object["unit"] = std::string(tervol::unit_name(settings.unit));
-    object["mn"] = found.result.methane_number;
-    object["status"] = found.result.status;
-    Json components = Json::array();
+std::string sensitivity_json(const tervol::Sensitivity& found, const EntrySettings& settings) {
+    std::string out;
+    JsonWriter json(out);
+    json.begin_object();
+    json.key("unit");
+    json.text(tervol::unit_name(settings.unit));
+    json.key("mn");
+    json.number(found.result.methane_number);
+    json.key("status");
+    json.integer(found.result.status);
+    json.key("components");
+    json.begin_array();
     for (const auto& component : tervol::components_by_magnitude(found)) {
-        Json entry;
-        entry["component"] = formula(component.slot);
-        entry["percent"] = component.percent;
-        entry["mn_per_point"] =
-            component.defined ? Json(component.methane_number_per_point) : Json(nullptr);
-        entry["step_percent"] = component.step_percent;
-        entry["status_changes"] = component.status_changes;
-        components.push_back(std::move(entry));
+        json.begin_object();
+        json.key("component");
+        json.text(formula(component.slot));
+        json.key("percent");
+        json.number(component.percent);
+        json.key("mn_per_point");
+        if (component.defined) {
+            json.number(component.methane_number_per_point);
+        } else {
+            json.null();
+        }
+        json.key("step_percent");
+        json.number(component.step_percent);
+        json.key("status_changes");
+        json.boolean(component.status_changes);
+        json.end_object();
     }
-    object["components"] = std::move(components);
-    return object;
+    json.end_array();
+    json.end_object();
+    return out;
 }
 
-Json uncertainty_json(const tervol::Uncertainty& found, Unit unit, std::uint64_t seed,
-                      const EntryValues& u) {
-    Json object;
-    object["unit"] = std::string(tervol::unit_name(unit));
-    object["mn"] = found.result.methane_number;
-    object["status"] = found.result.status;
-    object["mn_mean"] = number_or_null(found.mean);
-    object["mn_std"] = number_or_null(found.standard_deviation);
-    object["mn_p2_5"] = number_or_null(found.p2_5);
-    object["mn_p97_5"] = number_or_null(found.p97_5);
-    object["samples"] = static_cast<std::uint64_t>(found.samples);
-    object["valid_samples"] = static_cast<std::uint64_t>(found.valid_samples);
-    object["seed"] = seed;
-    object["status_changed_percent"] = found.status_changed_percent;
-    object["invalid_percent"] = found.invalid_percent;
-    Json uncertainties = Json::object();
+std::string uncertainty_json(const tervol::Uncertainty& found, Unit unit, std::uint64_t seed,
+                             const EntryValues& u) {
+    std::string out;
+    JsonWriter json(out);
+    json.begin_object();
+    json.key("unit");
+    json.text(tervol::unit_name(unit));
+    json.key("mn");
+    json.number(found.result.methane_number);
+    json.key("status");
+    json.integer(found.result.status);
+    // NaN (no valid sample) is written as null.
+    json.key("mn_mean");
+    json.number(found.mean);
+    json.key("mn_std");
+    json.number(found.standard_deviation);
+    json.key("mn_p2_5");
+    json.number(found.p2_5);
+    json.key("mn_p97_5");
+    json.number(found.p97_5);
+    json.key("samples");
+    json.unsigned_integer(found.samples);
+    json.key("valid_samples");
+    json.unsigned_integer(found.valid_samples);
+    json.key("seed");
+    json.unsigned_integer(seed);
+    json.key("status_changed_percent");
+    json.number(found.status_changed_percent);
+    json.key("invalid_percent");
+    json.number(found.invalid_percent);
+    json.key("standard_uncertainties");
+    json.begin_object();
     for (std::size_t s = 0; s < u.size(); ++s) {
         if (u[s] > 0.0f) {
-            uncertainties[std::string(tervol::component_formulas[s])] = u[s];
+            json.key(tervol::component_formulas[s]);
+            json.number(u[s]);
         }
     }
-    object["standard_uncertainties"] = std::move(uncertainties);
-    return object;
+    json.end_object();
+    json.end_object();
+    return out;
 }
 
 void write_uncertainty_text(std::ostream& out, const tervol::Uncertainty& found,

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 namespace mncalc {
 
@@ -17,7 +18,7 @@ namespace mncalc {
 void write_sensitivity_text(std::ostream& out, const tervol::Sensitivity& found,
                             const EntrySettings& settings);
 
-Json sensitivity_json(const tervol::Sensitivity& found, const EntrySettings& settings);
+std::string sensitivity_json(const tervol::Sensitivity& found, const EntrySettings& settings);
 
 // The methane number and status, then mean, standard deviation, the 95 %
 // interval and the share of samples whose status changed or that have no
@@ -26,7 +27,7 @@ void write_uncertainty_text(std::ostream& out, const tervol::Uncertainty& found,
                             std::uint64_t seed);
 
 // `u`: the standard uncertainty of each component [percentage points].
-Json uncertainty_json(const tervol::Uncertainty& found, Unit unit, std::uint64_t seed,
-                      const EntryValues& u);
+std::string uncertainty_json(const tervol::Uncertainty& found, Unit unit, std::uint64_t seed,
+                             const EntryValues& u);
 
 } // namespace mncalc

@@ -2,6 +2,7 @@
 
 #include "tervol/text/methane_number_display.hpp"
 #include "tervol/text/number_text.hpp"
+#include "tervol/text/result_fields.hpp"
 #include "tervol/text/status_text.hpp"
 
 #include <string>
@@ -97,13 +98,16 @@ void write_gas_report(std::ostream& out, const EntrySettings& settings,
     if (!result.accepted) {
         return;
     }
-    const tervol::GasProperties& p = result.properties;
-    line(out, "Lower heating value", with_unit(p.heating_value, "kJ/kg"));
-    line(out, "Minimum air requirement", with_unit(p.air_requirement, "kg air/kg gas"));
-    line(out, "Density", with_unit(p.density, "kg/m3 at 273.15 K and 101325 Pa"));
-    line(out, "Real-gas factor", with_unit(p.real_gas_factor, ""));
-    line(out, "Gas constant", with_unit(p.gas_constant, "J/(kg K)"));
-    line(out, "Isentropic exponent", with_unit(p.isentropic_exponent, ""));
+    // The gas properties of the CSV output's columns, as the table of result
+    // fields labels them.
+    for (std::size_t i = 0; i < tervol::property_columns.size(); ++i) {
+        const tervol::PropertyField& property = tervol::property_fields[i];
+        std::string unit(property.field.unit);
+        if (!property.field.conditions.empty()) {
+            unit.append(" ").append(property.field.conditions);
+        }
+        line(out, property.field.label, with_unit(result.properties.*property.member, unit));
+    }
 }
 
 } // namespace mncalc

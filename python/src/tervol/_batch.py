@@ -8,9 +8,9 @@ import numpy as np
 import pandas as pd
 
 from . import _tervol
-from ._csv import ERROR_COLUMN
-from ._names import (COMPONENTS, ERROR_STATUS, PROPERTY_COLUMNS, RESULT_COLUMNS,
-                     check_unit, checked, component_columns)
+from ._csv import reasons_column
+from ._names import (COMPONENTS, ERROR_STATUS, PROPERTY_COLUMNS, check_unit, checked,
+                     component_columns)
 
 # Warning texts indexed by status + 2, for the codes -2 to 14; the texts of
 # ERROR_STATUS rows are written per row.
@@ -107,7 +107,7 @@ class _Figures:
             numbers = raw
         else:
             numbers = pd.to_numeric(pd.Series(raw), errors="coerce").to_numpy(np.float64)
-            self._fail(name, raw, np.isnan(numbers) & ~pd.isna(raw), "is not a number")
+            self._fail(name, raw, np.isnan(numbers) & ~pd.isna(raw), _tervol.not_a_number)
         missing = np.isnan(numbers) if numbers.dtype.kind == "f" else None
         if missing is not None and missing.any():
             numbers = np.where(missing, 0, numbers)
@@ -162,15 +162,19 @@ def _from_array(data: np.ndarray) -> _Figures:
     return figures
 
 
-def _from_frame(data: pd.DataFrame) -> _Figures:
+def _from_frame(data: pd.DataFrame, properties: bool) -> _Figures:
     slots = component_columns(data.columns)
-    clashing = [name for name in RESULT_COLUMNS + PROPERTY_COLUMNS if name in data.columns]
-    if clashing:
-        raise ValueError(f"the DataFrame already has the result column {clashing[0]!r}; drop "
-                         f"or rename it first")
+    # A column named as a result column is refused as mncalc refuses it in a
+    # CSV header (property columns only with `properties`).
+    refusal = _tervol.csv_header_refusal(
+        [name.encode("utf-8", "surrogateescape") if isinstance(name, str) else b""
+         for name in data.columns], bool(properties))
+    if refusal:
+        raise ValueError(refusal)
     figures = _Figures(len(data))
-    if ERROR_COLUMN in data.columns:
-        figures.refuse(data[ERROR_COLUMN].to_numpy())
+    reasons = reasons_column(data)
+    if reasons is not None:
+        figures.refuse(data[reasons].to_numpy())
     for slot, name in slots.items():
         column = data[name]
         figures.add(slot, name, column.to_numpy())
@@ -202,9 +206,11 @@ def methane_number(data: GasTable, unit: str = "volume", normalize: bool = False
         One gas per row. A DataFrame names its components in its column
         headings as mncalc's CSV header does: formulas such as ``CH4``,
         ``C2H6``, ``N2`` in any letter case and order, ``C6+`` for ``CxHy``;
-        missing components are 0 and other columns are kept. A column
-        ``error`` (as :func:`read_csv` adds) refuses each row where it holds
-        a text: the row gets ``ERROR_STATUS`` with that text as its warning.
+        missing components are 0 and other columns are kept. The column of
+        reasons that :func:`read_csv` adds (``error``, or the name in
+        ``data.attrs["tervol_error_column"]``) refuses each row where it
+        holds a text: the row gets ``ERROR_STATUS`` with that text as its
+        warning.
         An array holds
         the 17 components in slot order (see ``tervol.COMPONENTS``).
         Figures are percentages [%] in `unit`; float64 figures are rounded
@@ -247,7 +253,7 @@ def methane_number(data: GasTable, unit: str = "volume", normalize: bool = False
     check_unit(unit)
     count = _thread_count(threads)
     if isinstance(data, pd.DataFrame):
-        figures = _from_frame(data)
+        figures = _from_frame(data, properties)
         results = _calculate(figures, unit, normalize, properties, count)
         out = data.copy()
         for name, values in results.columns().items():

@@ -2,7 +2,7 @@
 from __future__ import annotations
 
 import os
-from typing import IO, Union
+from typing import IO, Hashable, Iterable, Optional, Union
 
 import numpy as np
 import pandas as pd
@@ -11,10 +11,30 @@ from . import _tervol
 
 #: The column that read_csv adds: why mncalc would not calculate the row, or
 #: None. methane_number gives such a row the status ERROR_STATUS with this
-#: text as its warning.
+#: text as its warning. When the input has a column of that name already,
+#: the added one is called "error_1" (or "error_2", ... : the first name
+#: the input does not have); frame.attrs[ERROR_COLUMN_KEY] names it.
 ERROR_COLUMN = "error"
+ERROR_COLUMN_KEY = "tervol_error_column"
 
 _PIECE_BYTES = 1 << 20
+
+
+def _free_name(names: Iterable[str]) -> str:
+    taken = set(names)
+    name, number = ERROR_COLUMN, 0
+    while name in taken:
+        number += 1
+        name = f"{ERROR_COLUMN}_{number}"
+    return name
+
+
+def reasons_column(frame: pd.DataFrame) -> Optional[Hashable]:
+    """The column of `frame` that holds read_csv's reasons: the one that
+    frame.attrs[ERROR_COLUMN_KEY] names, else ``error``; None when the frame
+    has no such column."""
+    name = frame.attrs.get(ERROR_COLUMN_KEY, ERROR_COLUMN)
+    return name if name in frame.columns else None
 
 
 def _feed(reader: "_tervol.CsvFrameReader", source: IO) -> None:
@@ -45,20 +65,23 @@ def read_csv(source: Union[str, "os.PathLike[str]", IO]) -> pd.DataFrame:
         the file's order: components as float32 read straight from the text,
         so that each figure is rounded once, as mncalc rounds it; the other
         columns as str, kept as written (None where a short row has no
-        cell). The column ``error`` holds, for a row that mncalc would not
+        cell). An added last column holds, for a row that mncalc would not
         calculate (a figure that is no number or negative, too few or too
         many fields, a broken quote), mncalc's reason, else None; such a
-        row's unreadable figures are NaN. ``methane_number`` of the frame
-        gives mncalc's results row for row, the refused rows with the
-        status ``ERROR_STATUS`` and the reason as warning.
+        row's unreadable figures are NaN. That column is called ``error``,
+        or, when the file has a column ``error`` of its own, ``error_1``
+        (``error_2``, ...: the first name the file does not have);
+        ``frame.attrs["tervol_error_column"]`` names it.
+        ``methane_number`` of the frame gives mncalc's results row for row,
+        the refused rows with the status ``ERROR_STATUS`` and the reason as
+        warning.
 
     Raises
     ------
     ValueError
         With mncalc's message for an input it refuses as a whole: empty, a
         header that names no component, or one twice, or a result column,
-        a line beyond the size limit; also for an input column called
-        ``error``.
+        a line beyond the size limit.
     """
     reader = _tervol.CsvFrameReader()
     if isinstance(source, (str, os.PathLike)):
@@ -73,5 +96,8 @@ def read_csv(source: Union[str, "os.PathLike[str]", IO]) -> pd.DataFrame:
                for slot, values in zip(table["slots"], table["columns"])]
     columns.append(np.array(table["errors"], dtype=object))
     frame = pd.DataFrame(dict(enumerate(columns)))
-    frame.columns = list(table["names"]) + [ERROR_COLUMN]
+    names = list(table["names"])
+    reasons = _free_name(names)
+    frame.columns = names + [reasons]
+    frame.attrs[ERROR_COLUMN_KEY] = reasons
     return frame

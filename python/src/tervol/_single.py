@@ -11,7 +11,7 @@ import pandas as pd
 
 from . import _tervol
 from ._batch import _Figures, _from_array
-from ._names import COMPONENTS, ERROR_STATUS, check_unit, component_columns, unknown_names
+from ._names import ERROR_STATUS, check_unit, component_columns, unknown_names
 
 #: A composition: names and figures (a mapping or a pandas Series, named as
 #: mncalc's CSV header names them), or 17 figures in slot order.
@@ -166,8 +166,8 @@ def _result(found: dict) -> Result:
     nan = float("nan")
     groups = tuple(Group(g["group"], g["mn"], g["share"], tuple(g["position_share"]),
                          g["extrapolated"]) for g in found["groups"])
-    misses = tuple(TargetMiss(COMPONENTS[m["slot"] - 1], m["target_share"],
-                              m["apportioned_total"]) for m in found["target_misses"])
+    misses = tuple(TargetMiss(m["component"], m["target_share"], m["apportioned_total"])
+                   for m in found["target_misses"])
     return Result(
         status=status,
         warning=_tervol.short_warning(status),
@@ -185,7 +185,7 @@ def _result(found: dict) -> Result:
         target_misses=misses,
         inert=InertCorrection(**found["inert"]) if found["calculated"] else None,
         properties=GasProperties(**found["properties"]) if accepted else None,
-        composition=dict(zip(COMPONENTS, found["composition"])),
+        composition=dict(found["composition"]),
         entry_total=found["entry_total"],
     )
 

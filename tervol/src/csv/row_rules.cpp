@@ -32,6 +32,10 @@ std::string row_fault(const Layout& layout, const RowRecord& row) {
     return {};
 }
 
+std::string rejected_total_message(std::string_view problem) {
+    return "input rejected: the components " + std::string(problem);
+}
+
 ReadNumber read_cell_figure(std::string_view text) {
     static constexpr float powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                               1e6f, 1e7f, 1e8f, 1e9f, 1e10f};

@@ -57,7 +57,7 @@ ReadNumber read_number(std::string_view text) {
     // The parsers would also take "inf" and "nan"; a number starts with a digit or a point.
     if (digits.empty() ||
         !((digits.front() >= '0' && digits.front() <= '9') || digits.front() == '.')) {
-        return {0.0f, "is not a number"};
+        return {0.0f, not_a_number};
     }
     float value = 0.0f;
     switch (float_text::parse(digits, value)) {
@@ -68,7 +68,7 @@ ReadNumber read_number(std::string_view text) {
         value = 0.0f; // a figure below the smallest single-precision value is 0
         break;
     case float_text::Parsed::invalid:
-        return {0.0f, "is not a number"};
+        return {0.0f, not_a_number};
     case float_text::Parsed::ok:
         break;
     }

@@ -38,15 +38,16 @@ function unitNumber(unit) {
 export class Engine {
   constructor(module) {
     this.module = module;
-    this.recordSlots = module._tervol_record_slots();
     this.figures = module._malloc(COMPONENT_COUNT * 4);
-    this.record = module._malloc(this.recordSlots * 4);
     this.text = module._malloc(TEXT_CAPACITY); // texts out of the module
     this.input = module._malloc(TEXT_CAPACITY); // texts into it
     this.value = module._malloc(4);
     this.remarkCache = new Map();
     // Column names of the six gas properties, as every front end writes them.
     this.propertyColumns = this.#names(1);
+    // The gas properties of a result: [{ key, label, unit, conditions,
+    // meaning }], labelled as mncalc's text report labels them.
+    this.propertyFields = JSON.parse(this.#handedOut(module._tervol_property_fields(this.value)));
     const units = [];
     while (module._tervol_unit_name(units.length, this.text, TEXT_CAPACITY) >= 0) {
       units.push(this.#getText());
@@ -56,21 +57,27 @@ export class Engine {
     }
   }
 
-  // The whole result of one gas (see decodeRecord).
+  // The whole result of one gas, as mncalc --json writes it: { unit,
+  // normalize, entered, entry_total, composition (volume percent by
+  // formula), status, remarks, accepted, mn, mn_display, mn_inert_free,
+  // mn_lambda1, calculated, optimised, no_finite_result, iterations,
+  // spread, high_hydrocarbons, groups, target_misses, inert, properties };
+  // the methane numbers and properties are null when the gas was rejected.
   calculate(figures, unit = "volume") {
-    const result = decodeRecord(this.calculateRecord(figures, unit));
-    result.unit = unit;
-    result.display = this.dialogDisplay(result.methaneNumber, result.status);
-    result.remarks = this.statusRemarks(result.status, result.noFiniteResult);
-    return result;
+    return JSON.parse(this.resultText(figures, unit));
   }
 
-  // The raw record of one gas: 32-bit slots as the module wrote them.
-  calculateRecord(figures, unit = "volume") {
+  // The JSON text of calculate's result, as the module wrote it: every
+  // number the shortest text that reads back to the library's
+  // single-precision value.
+  resultText(figures, unit = "volume") {
     const m = this.module;
     this.#putFigures(figures);
-    m._tervol_calculate(this.figures, unitNumber(unit), this.record);
-    return new Int32Array(m.HEAP32.buffer, this.record, this.recordSlots).slice();
+    const length = m._tervol_calculate(this.figures, unitNumber(unit), this.value);
+    if (length < 0) {
+      throw new Error(`the module refused the gas: ${this.codeName(length) || length}`);
+    }
+    return this.#handedOut(length);
   }
 
   // Many gases: `rows` holds 17 figures per gas, one gas after another.
@@ -445,6 +452,18 @@ export class Engine {
     }
   }
 
+  // The text of `length` bytes whose address an entry left in this.value,
+  // in memory the entry allocated; freed here.
+  #handedOut(length) {
+    const m = this.module;
+    const pointer = m.HEAP32[this.value >> 2] >>> 0;
+    try {
+      return decoder.decode(m.HEAPU8.subarray(pointer, pointer + length));
+    } finally {
+      m._free(pointer);
+    }
+  }
+
   #names(list) {
     const names = [];
     while (this.module._tervol_column_name(list, names.length, this.text, TEXT_CAPACITY) >= 0) {
@@ -591,74 +610,4 @@ class CsvBatch {
     }
     return lists;
   }
-}
-
-// Reads the slots in the order web/src/gas_record.cpp writes them.
-export function decodeRecord(record) {
-  const ints = record;
-  const floats = new Float32Array(record.buffer, record.byteOffset, record.length);
-  let next = 0;
-  const int = () => ints[next++];
-  const float = () => floats[next++];
-  const flags = (count) => {
-    const bits = int();
-    return Array.from({ length: count }, (_, i) => (bits & (1 << i)) !== 0);
-  };
-
-  const result = {};
-  result.entryTotal = float();
-  result.composition = Array.from({ length: COMPONENT_COUNT }, float);
-  [result.accepted, result.calculated, result.optimised, result.highHydrocarbons,
-    result.noFiniteResult] = flags(5);
-  result.status = int();
-  result.methaneNumber = float();
-  result.methaneNumberInertFree = float();
-  result.lambda1MethaneNumber = float();
-  result.iterations = int();
-  result.spread = float();
-  result.properties = {
-    heatingValue: float(),
-    airRequirement: float(),
-    density: float(),
-    realGasFactor: float(),
-    gasConstant: float(),
-    isentropicExponent: float(),
-    volumetricHeatingValue: float(),
-    volumetricAirRequirement: float(),
-  };
-  const inert = {
-    combustible: float(),
-    co2: float(),
-    n2: float(),
-  };
-  [inert.combustibleBelowRange, inert.co2AboveRange, inert.n2AboveRange] = flags(3);
-  inert.methaneNumberAtGas = float();
-  inert.combustibleN2Free = float();
-  inert.co2N2Free = float();
-  inert.methaneNumberN2Free = float();
-  inert.methaneNumberPureMethane = float();
-  result.inert = inert;
-
-  const groupCount = int();
-  result.groups = [];
-  for (let i = 0; i < 18; ++i) {
-    const group = {
-      group: int(),
-      methaneNumber: float(),
-      share: float(),
-      positionShare: [float(), float(), float()],
-      extrapolated: flags(1)[0],
-    };
-    if (i < groupCount) result.groups.push(group);
-  }
-  const missCount = int();
-  result.targetMisses = [];
-  for (let i = 0; i < 11; ++i) {
-    const miss = { slot: int(), targetShare: float(), apportionedTotal: float() };
-    if (i < missCount) result.targetMisses.push(miss);
-  }
-  if (next !== record.length) {
-    throw new Error(`record of ${record.length} slots read as ${next}`);
-  }
-  return result;
 }

@@ -11,15 +11,6 @@ const totalOutput = document.getElementById("total");
 const totalMessage = document.getElementById("total-message");
 const linkMessage = document.getElementById("link-message");
 
-const PROPERTIES = [
-  ["heatingValue", "Lower heating value", "kJ/kg"],
-  ["airRequirement", "Minimum air requirement", "kg air/kg gas"],
-  ["density", "Density", "kg/m³ at 273.15 K and 101325 Pa"],
-  ["realGasFactor", "Real-gas factor", ""],
-  ["gasConstant", "Gas constant", "J/(kg K)"],
-  ["isentropicExponent", "Isentropic exponent", ""],
-];
-
 let engine = null;
 
 function buildRows() {
@@ -96,9 +87,9 @@ function clearResult() {
 
 function showResult(result) {
   const text = (value, decimals) => engine.numberText(value, decimals);
-  document.getElementById("mn").textContent = result.display || "-";
-  document.getElementById("mn-precise").textContent = text(result.methaneNumber, 4);
-  document.getElementById("mn-inert-free").textContent = text(result.methaneNumberInertFree, 4);
+  document.getElementById("mn").textContent = result.mn_display || "-";
+  document.getElementById("mn-precise").textContent = text(result.mn, 4);
+  document.getElementById("mn-inert-free").textContent = text(result.mn_inert_free, 4);
 
   const status = document.getElementById("status");
   status.replaceChildren(...result.remarks.map((remark, i) => {
@@ -115,21 +106,27 @@ function showResult(result) {
   }));
 
   setRows(document.querySelector("#groups tbody"), result.groups.map((g) => [
-    `${g.group}${g.extrapolated ? " (extrapolated)" : ""}`, text(g.share, 3), text(g.methaneNumber, 4),
+    `${g.group}${g.extrapolated ? " (extrapolated)" : ""}`, text(g.share, 3), text(g.mn, 4),
   ]));
-  setRows(document.querySelector("#properties tbody"), PROPERTIES.map(([key, name, unit]) => [
-    name, `${text(result.properties[key])}${unit ? ` ${unit}` : ""}`,
-  ]));
+  // The six properties of the CSV columns, labelled as mncalc's text report
+  // labels them (m3 shown as m³).
+  const properties = engine.propertyFields.filter((f) => engine.propertyColumns.includes(f.key));
+  setRows(document.querySelector("#properties tbody"), properties.map((field) => {
+    const unit = [field.unit, field.conditions].filter(Boolean).join(" ").replace(/m3\b/g, "m³");
+    return [field.label, `${text(result.properties[field.key])}${unit ? ` ${unit}` : ""}`];
+  }));
 
   const converted = document.getElementById("converted");
   converted.hidden = result.unit === "volume";
   if (!converted.hidden) {
+    // Volume percent by formula, in slot order.
+    const composition = Object.values(result.composition);
     setRows(converted.querySelector("tbody"), COMPONENTS
-      .filter((c) => result.composition[c.slot - 1] !== 0)
-      .map((c) => [formulaOf(c), text(result.composition[c.slot - 1])]));
+      .filter((c) => composition[c.slot - 1] !== 0)
+      .map((c) => [formulaOf(c), text(composition[c.slot - 1])]));
   }
   document.getElementById("result-summary").textContent =
-    `Methane number ${result.display || "none"} (${text(result.methaneNumber, 4)}). ` +
+    `Methane number ${result.mn_display || "none"} (${text(result.mn, 4)}). ` +
     `Status ${result.status}: ${result.remarks.join("; ")}`;
 }
 

@@ -24,6 +24,11 @@ std::string column_name(const Layout& layout, std::uint32_t column);
 // shape is sound. Not for blank rows.
 std::string row_fault(const Layout& layout, const RowRecord& row);
 
+// Why a row whose figures add up to a total that cannot be used is not
+// calculated: "input rejected: the components " and `problem`, the text of
+// tervol::entry_total_problem ("add up to 50, not 99 to 101").
+std::string rejected_total_message(std::string_view problem);
+
 // A component's figure as tervol::read_figure reads it, plain decimals
 // ("98.4092", "0") without its general parser: a whole number of at most
 // 2^24 divided by a power of ten up to 10^10, both exact in single

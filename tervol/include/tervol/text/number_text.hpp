@@ -8,6 +8,10 @@
 
 namespace tervol {
 
+// Why a text is no number: the end of messages such as
+// "column CH4: 'abc' is not a number".
+inline constexpr const char* not_a_number = "is not a number";
+
 struct ReadNumber {
     float value = 0.0f;
     const char* error = nullptr; // why the text is no number; nullptr when it is
