@@ -290,13 +290,13 @@ await check("one uncertainty per component; a wrong one is marked next to its fi
   await page.fill("#u-N2", "-1");
   await page.click("#u-run");
   assert.equal(await page.getAttribute("#u-N2", "aria-invalid"), "true");
-  assert.match(await text(page, "#u-N2-error"), /N2: '-1' is negative/);
+  assert.match(await text(page, "#u-N2-error"), /^N2 must be a finite number of at least 0 percentage points, not -1$/);
   assert.equal(await text(page, "#u-mean"), "");
   assert.match(await text(page, "#u-message"), /Correct the marked field/);
   await page.fill("#u-N2", "0");
   await page.fill("#u-samples", "0");
   await page.click("#u-run");
-  assert.match(await text(page, "#u-samples-error"), /whole number from 1 to 10000000, not '0'/);
+  assert.match(await text(page, "#u-samples-error"), /^The number of samples must be a whole number from 1 to 10000000, not 0$/);
   await page.fill("#u-samples", "10000");
   // A changed gas clears the estimate.
   await page.fill("#u-seed", "1");
