@@ -54,7 +54,7 @@ TEST(Blend, HydrogenLimitOfAPipelineGas) {
     const auto limit = tervol::blend_limit(north_sea_gas, gas({{H2, 100.0f}}), 70.0f);
     ASSERT_EQ(limit.kind, tervol::LimitKind::inside);
     EXPECT_TRUE(contains(run.out, "Admixture limit            " +
-                                      three_decimals(limit.limit_percent) + " % of the blend"))
+                                      three_decimals(limit.limit_percent) + " volume % of the blend"))
         << run.out;
     EXPECT_TRUE(contains(run.out, "Limit kind                 inside\n")) << run.out;
     EXPECT_TRUE(contains(run.out, "Status at limit            0: valid methane number")) << run.out;
@@ -75,7 +75,7 @@ TEST(Blend, KindsRaiseBiogasAndUnitsInTheText) {
         {{"blend", "CH4=90", "C2H6=10", "--with", "biogas", "--target", "70"},
          "never_below_target: even the admixture alone keeps 70"},
         {{"blend", "CH4=70", "C3H8=30", "--with", "H2=100", "--target", "70"},
-         "Admixture limit            0.000 % of the blend\nLimit kind                 "
+         "Admixture limit            0.000 volume % of the blend\nLimit kind                 "
          "base_below_target: the base gas itself is below 70"},
     };
     for (const Case& c : cases) {
@@ -92,7 +92,7 @@ TEST(Blend, KindsRaiseBiogasAndUnitsInTheText) {
         tervol::to_volume_percent(gas({{CH4, 50.0f}, {N2, 50.0f}}), tervol::Unit::mass);
     const auto limit =
         tervol::raise_limit(tervol::normalized(base), tervol::normalized(admixture), 79.0f);
-    EXPECT_TRUE(contains(in_mass.out, three_decimals(limit.limit_percent) + " % of the blend"))
+    EXPECT_TRUE(contains(in_mass.out, three_decimals(limit.limit_percent) + " volume % of the blend"))
         << in_mass.out;
 }
 

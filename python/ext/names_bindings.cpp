@@ -1,6 +1,7 @@
 #include "bindings.hpp"
 
 #include "tervol/analysis/arguments.hpp"
+#include "tervol/analysis/blend.hpp"
 #include "tervol/text/component_names.hpp"
 #include "tervol/text/number_text.hpp"
 #include "tervol/text/result_columns.hpp"
@@ -43,6 +44,7 @@ void add_names(py::module_& module) {
     }
     module.attr("property_columns") = names_tuple(properties);
     module.attr("sweep_columns") = names_tuple(tervol::sweep_columns);
+    module.attr("blend_share_unit") = std::string(tervol::blend_share_unit);
 
     py::enum_<tervol::Argument>(module, "Argument")
         .value("samples", tervol::Argument::samples)

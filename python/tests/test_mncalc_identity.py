@@ -82,7 +82,7 @@ def test_biogas_raises_as_in_mncalc(mncalc, unit, target):
                    for line in done.stdout.splitlines())
     limit = tervol.raise_limit(PIPELINE, "biogas", target, unit=unit)
     assert printed["Limit kind"].split(":")[0] == limit.kind
-    assert printed["Admixture limit"] == f"{limit.limit_percent:.3f} % of the blend"
+    assert printed["Admixture limit"] == f"{limit.limit_percent:.3f} volume % of the blend"
     assert printed["Methane number at limit"] == f"{limit.mn:.4f}"
     assert printed["Calculations"] == str(limit.calculations)
 

@@ -14,6 +14,7 @@
 #include "tervol/text/component_arguments.hpp"
 #include "tervol/text/component_labels.hpp"
 #include "tervol/text/component_names.hpp"
+#include "tervol/text/message_text.hpp"
 #include "tervol/text/methane_number_display.hpp"
 #include "tervol/text/number_text.hpp"
 #include "tervol/text/result_columns.hpp"
@@ -299,6 +300,18 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_blend_limit(const float* base, std::int
     codes[3] = found.calculations;
     codes[4] = found.result.no_finite_result ? 1 : 0;
     return 0;
+}
+
+// `text` quoted for a message, its invisible characters made visible and
+// cut after tervol::quoted_characters characters.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_quoted(const char* text, char* out,
+                                                std::int32_t capacity) {
+    return copy_text(tervol::quoted_for_message(text), out, capacity);
+}
+
+// "volume % of the blend": the unit of admixture percents and limits.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_blend_share_unit(char* out, std::int32_t capacity) {
+    return copy_text(tervol::blend_share_unit, out, capacity);
 }
 
 // "inside", "base_below_target", ... for a kind number of tervol_blend_limit.

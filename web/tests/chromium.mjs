@@ -119,6 +119,13 @@ await check("an unreadable figure is marked next to its field", async () => {
   await page.locator("#CO2").dispatchEvent("input");
   assert.match(await text(page, "#CO2-error"), /CO2: '-1' is negative: figures are percentages/);
   assert.equal(await text(page, "#mn"), "");
+  // Invisible characters show in the message, long values are cut.
+  await page.fill("#CO2", "1\u00a05");
+  await page.locator("#CO2").dispatchEvent("input");
+  assert.match(await text(page, "#CO2-error"), /^CO2: '1\\u00a05' is not a number/);
+  await page.fill("#CO2", "9".repeat(80) + "x");
+  await page.locator("#CO2").dispatchEvent("input");
+  assert.match(await text(page, "#CO2-error"), new RegExp(`^CO2: '${"9".repeat(60)}\u2026' is not a number`));
   await page.fill("#CO2", "");
   await page.locator("#CO2").dispatchEvent("input");
   assert.equal(await page.getAttribute("#CO2", "aria-invalid"), null);
@@ -194,7 +201,7 @@ await check("the blend panel finds a hydrogen limit and draws the chart", async 
   await page.goto(`${url}?CH4=88.7&C2H6=6.7&C3H8=1.5&N2=0.8&CO2=2.3&unit=volume`);
   await page.waitForSelector("body[data-ready=true]");
   // mncalc blend CH4=88.7 C2H6=6.7 C3H8=1.5 N2=0.8 CO2=2.3 --with H2=100 --target 70
-  assert.equal(await text(page, "#blend-limit"), "19.510 %");
+  assert.equal(await text(page, "#blend-limit"), "19.510 volume %");
   assert.equal(await text(page, "#blend-mn"), "70.0000");
   const sets = await chartData(page);
   assert.equal(sets[0].points, 121);

@@ -38,7 +38,7 @@ std::string blend_limit_warning(const tervol::BlendLimit& limit) {
 void write_blend_limit(std::ostream& out, const tervol::BlendLimit& limit, float target) {
     std::string percent;
     tervol::append_fixed(percent, limit.limit_percent, 3);
-    line(out, "Admixture limit", percent + " % of the blend");
+    line(out, "Admixture limit", percent + " " + std::string(tervol::blend_share_unit));
     line(out, "Limit kind", kind_text(limit, target));
     std::string methane_number;
     tervol::append_fixed(methane_number, limit.methane_number, 4);

@@ -5,6 +5,7 @@
 #include "tervol/text/result_fields.hpp"
 #include "tervol/text/status_text.hpp"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,9 @@ void write_gas_report(std::ostream& out, const EntrySettings& settings,
     total += settings.unit == Unit::volume ? " volume %"
              : settings.unit == Unit::mol  ? " mol %"
                                            : " mass %";
-    if (!result.accepted) {
+    if (!result.accepted && std::isinf(evaluation.entry_total)) {
+        total += " (too large for single precision)";
+    } else if (!result.accepted) {
         total += settings.normalize ? " (must be above 0 to be scaled to 100)"
                                     : " (must be 99 to 101; --normalize scales any positive total)";
     } else {

@@ -67,7 +67,8 @@ def sweep(base: Gas, admixture: Gas, percents, unit: str = "volume", normalize: 
         The gases, as for :func:`tervol.calculate`, or the name of a pure
         component (``"H2"``) or ``"biogas"`` (CH4 60 / CO2 40).
     percents : array_like
-        Admixture percents [% of the blend, 0 to 100], in the order wanted.
+        Admixture percents [volume % of the blend, 0 to 100, whatever
+        `unit`], in the order wanted.
         The blend at a percent a is (100 - a)/100 * base + a/100 * admixture.
     unit, normalize
         How the figures of both gases are read, as for
@@ -104,7 +105,7 @@ class BlendLimit(_Readable):
     ``"never_meets_target"`` (limit 100).
     """
 
-    limit_percent: float  #: [% of the blend], a whole number of thousandths
+    limit_percent: float  #: [volume % of the blend, whatever the unit], a whole number of thousandths
     kind: str
     mn: float  #: methane number at the limit
     status: int  #: status at the limit

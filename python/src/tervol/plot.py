@@ -8,6 +8,7 @@ import numpy as np
 from matplotlib.axes import Axes
 from matplotlib.figure import Figure
 
+from . import _tervol
 from ._blend import Gas, blend_limit, sweep
 
 
@@ -31,7 +32,7 @@ def blend_curve(base: Gas, admixture: Gas, target: float, ax: Optional[Axes] = N
     ax : matplotlib.axes.Axes, optional
         Where to draw; a new figure when not given.
     percents : array_like, optional
-        Admixture percents of the curve [% of the blend]; by default 200
+        Admixture percents of the curve [volume % of the blend]; by default 200
         steps from 0 to about twice the limit (at least 10, at most 100).
     scan_step, unit, normalize
         As for :func:`tervol.blend_limit`.
@@ -70,7 +71,7 @@ def blend_curve(base: Gas, admixture: Gas, target: float, ax: Optional[Axes] = N
         ax.axvline(limit.limit_percent, color="0.35", linestyle=":", linewidth=1.2)
         ax.plot([limit.limit_percent], [limit.mn], marker="o", color="black", zorder=3,
                 label=f"limit {limit.limit_percent:.3f} % {admixture_name}")
-    ax.set_xlabel(f"{admixture_name} [% of the blend]")
+    ax.set_xlabel(f"{admixture_name} [{_tervol.blend_share_unit}]")
     ax.set_ylabel("methane number")
     ax.set_title(title)
     ax.grid(True, alpha=0.3)

@@ -12,6 +12,9 @@ bool entry_total_usable(float entry_total, const EntrySettings& settings) {
 }
 
 std::string entry_total_problem(float entry_total, const EntrySettings& settings) {
+    if (std::isinf(entry_total)) {
+        return "add up to more than single precision holds (3.4e38)";
+    }
     std::string message = "add up to ";
     append_shortest(message, entry_total);
     message +=

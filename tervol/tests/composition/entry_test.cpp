@@ -57,7 +57,7 @@ TEST(EnterFigures, RefusesTotalsThatCannotBeUsed) {
         {"normalized infinite",
          figures({{CH4, big}, {N2, big}}),
          {Unit::volume, true},
-         "add up to inf; only a positive total can be scaled to 100"},
+         "add up to more than single precision holds (3.4e38)"},
     };
     for (const Case& c : cases) {
         const tervol::EnteredGas entered = tervol::enter_figures(c.entries, c.settings);

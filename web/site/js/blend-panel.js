@@ -126,7 +126,7 @@ function draw(limit, curve, percents, target, name) {
       animation: false,
       maintainAspectRatio: false,
       scales: {
-        x: { min: 0, max: end, title: { display: true, text: `Admixture of ${name} [% of the blend]` } },
+        x: { min: 0, max: end, title: { display: true, text: `Admixture of ${name} [${engine.blendShareUnit()}]` } },
         y: { min: low, max: high, title: { display: true, text: "Methane number" } },
       },
       plugins: {
@@ -155,7 +155,7 @@ function run() {
   const target = targetText.trim() === ""
     ? { error: "is empty: type the methane number to meet" }
     : engine.readFigure(targetText);
-  setError("blend-target-error", target.error ? `The target '${targetText.trim()}' ${target.error}` : "");
+  setError("blend-target-error", target.error ? `The target ${engine.quoted(targetText.trim())} ${target.error}` : "");
   if (!gas) {
     clearOutputs("The blend starts from the gas above: type a composition whose Total lies within 99 to 101.");
     return;
@@ -170,7 +170,7 @@ function run() {
     clearOutputs(`No blend: ${limit.error}.`);
     return;
   }
-  $("blend-limit").textContent = `${engine.numberText(limit.limitPercent, 3)} %`;
+  $("blend-limit").textContent = `${engine.numberText(limit.limitPercent, 3)} volume %`;
   $("blend-mn").textContent = engine.numberText(limit.methaneNumber, 4);
   $("blend-status").textContent = `${limit.status}: ${limit.remarks.join("; ")}`;
   // The library's notes, each shown as a sentence.

@@ -388,6 +388,24 @@ export class Engine {
     }
   }
 
+  // `text` between single quotes for a message as every front end quotes
+  // it: invisible characters made visible ("\u00a0"), cut after 60
+  // characters with an ellipsis.
+  quoted(text) {
+    const pointer = this.#putText(text);
+    try {
+      return this.module._tervol_quoted(pointer, this.text, TEXT_CAPACITY) < 0 ? "''" : this.#getText();
+    } finally {
+      this.#releaseText(pointer);
+    }
+  }
+
+  // "volume % of the blend": the unit of admixture percents, blend limits
+  // and a blend curve's axis, whatever the unit of the gases.
+  blendShareUnit() {
+    return this.module._tervol_blend_share_unit(this.text, TEXT_CAPACITY) < 0 ? "" : this.#getText();
+  }
+
   // The note on a limit met after doubtful results on the way to it.
   doubtfulOnTheWayNote() {
     return this.module._tervol_limit_kind_note(-1, 0, this.text, TEXT_CAPACITY) < 0 ? "" : this.#getText();

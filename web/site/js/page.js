@@ -59,7 +59,7 @@ function readForm() {
     if (read.error) {
       ++problems;
       field.setAttribute("aria-invalid", "true");
-      error.textContent = `${formulaOf(component)}: '${field.value.trim()}' ${read.error}`;
+      error.textContent = `${formulaOf(component)}: ${engine.quoted(field.value.trim())} ${read.error}`;
       byId[component.id] = 0;
     } else {
       field.removeAttribute("aria-invalid");
@@ -189,7 +189,7 @@ function fillFromAddress() {
     const component = COMPONENTS.find((c) => c.slot === slot + 1);
     const what = component ? component.formula : key.toLowerCase();
     if (seen.has(what)) {
-      problems.push(`'${key}' is repeated; its first value is kept`);
+      problems.push(`${engine.quoted(key)} is repeated; its first value is kept`);
       continue;
     }
     seen.add(what);
@@ -199,10 +199,10 @@ function fillFromAddress() {
       if (UNITS.includes(value)) {
         unitSelect.value = value;
       } else {
-        problems.push(`the unit '${value}' is unknown (volume, mol or mass)`);
+        problems.push(`the unit ${engine.quoted(value)} is unknown (volume, mol or mass)`);
       }
     } else {
-      problems.push(`'${key}' is no component (${engine.validComponentNames()})`);
+      problems.push(`${engine.quoted(key)} is no component (${engine.validComponentNames()})`);
     }
   }
   if (problems.length > 0) {

@@ -59,7 +59,7 @@ function readUncertainty(field, name) {
   const text = $(field).value;
   const read = engine.readFigure(text);
   const problem = read.error
-    ? `${name}: '${text.trim()}' ${read.error}` : engine.argumentProblem("uncertainty", read.value, name);
+    ? `${name}: ${engine.quoted(text.trim())} ${read.error}` : engine.argumentProblem("uncertainty", read.value, name);
   setError(field, problem);
   return problem ? null : read.value;
 }
@@ -69,7 +69,7 @@ function readUncertainty(field, name) {
 function readWhole(field, name, argument) {
   const text = $(field).value.trim();
   const problem = /^\d+$/.test(text)
-    ? engine.argumentProblem(argument, Number(text), name) : `${name}: '${text}' is not a whole number`;
+    ? engine.argumentProblem(argument, Number(text), name) : `${name}: ${engine.quoted(text)} is not a whole number`;
   setError(field, problem);
   return problem ? null : Number(text);
 }

@@ -52,6 +52,10 @@ std::string_view limit_kind_name(LimitKind kind);
 // "the base gas itself is below 80"; empty for a limit inside the range.
 std::string limit_kind_note(LimitKind kind, float target);
 
+// The unit of admixture percents, of a limit and of a blend curve's axis:
+// a blend is mixed by volume, whatever the unit its gases were entered in.
+inline constexpr std::string_view blend_share_unit = "volume % of the blend";
+
 // Said of a limit with `doubtful_on_the_way`.
 inline constexpr std::string_view doubtful_on_the_way_note =
     "a status of 2 or more on the way to the limit";
