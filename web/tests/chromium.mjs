@@ -182,7 +182,7 @@ await check("a 10,000-row CSV runs in the worker with a progress bar", async () 
   const rows = csv.trim().split("\n");
   assert.equal(rows.length, 10001);
   assert.equal(rows[0], "name,CH4,C2H6,C3H8,N2,CO2,mn,mn_inert_free,status,warning");
-  assert.equal(await page.locator("#batch-table tbody tr").count(), 500);
+  await page.waitForFunction(() => document.querySelectorAll("#batch-table tbody tr").length === 500);
   await page.locator("#batch").screenshot({ path: join(screenshotDir, "batch.png") });
 });
 

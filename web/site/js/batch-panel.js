@@ -18,6 +18,11 @@ function size(bytes) {
   return `${bytes} bytes`;
 }
 
+// Rows of the table added at a time: a task of the page's thread builds
+// and lays out no more than these.
+const TABLE_SLICE = 100;
+let tableRun = 0;
+
 function showTable(header, rows, rowCount) {
   const head = document.createElement("tr");
   head.append(...header.map((name) => {
@@ -27,7 +32,17 @@ function showTable(header, rows, rowCount) {
     return th;
   }));
   $("batch-table").tHead.replaceChildren(head);
-  setRows($("batch-table").tBodies[0], rows);
+  const body = $("batch-table").tBodies[0];
+  setRows(body, rows.slice(0, TABLE_SLICE));
+  const run = ++tableRun;
+  const addFrom = (from) => {
+    if (run !== tableRun || from >= rows.length) return;
+    const part = document.createElement("tbody");
+    setRows(part, rows.slice(from, from + TABLE_SLICE));
+    body.append(...part.children);
+    setTimeout(() => addFrom(from + TABLE_SLICE));
+  };
+  setTimeout(() => addFrom(TABLE_SLICE));
   return rowCount > rows.length ? ` The table shows the first ${rows.length} rows; the download has all.` : "";
 }
 
@@ -99,6 +114,7 @@ $("batch-run").addEventListener("click", () => {
     return;
   }
   $("batch-run").disabled = true;
+  ++tableRun;
   $("batch-download").hidden = true;
   $("batch-progress").value = 0;
   $("batch-message").textContent = "Calculating";
