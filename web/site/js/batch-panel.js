@@ -20,7 +20,7 @@ function size(bytes) {
 
 // Rows of the table added at a time: a task of the page's thread builds
 // and lays out no more than these.
-const TABLE_SLICE = 100;
+const TABLE_SLICE = 25;
 let tableRun = 0;
 
 function showTable(header, rows, rowCount) {
