@@ -17,6 +17,10 @@
 // largest is the page's). The page's Web Worker runs in its
 // renderer, so that figure covers the worker's module and buffers too; the
 // Blobs that the browser process keeps are not in it.
+//
+// Besides the wall-clock rates it reports the rates by CPU time (mncalc's
+// user and system time; the page's renderer's, from /proc/PID/stat), which
+// a machine busy with other work disturbs far less.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, openSync, closeSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -50,8 +54,32 @@ console.log(`input: ${rows} rows, ${(inputBytes / 1e6).toFixed(1)} MB`);
 // mncalc with one job.
 const mncalcOutput = join(work, "mncalc.csv");
 let started = process.hrtime.bigint();
-execFileSync(mncalc, ["--csv", input, "--jobs", "1", "--quiet", "-o", mncalcOutput]);
+const mncalcTimes = join(work, "mncalc.time");
+execFileSync("/usr/bin/time", ["-f", "%U %S", "-o", mncalcTimes,
+                               mncalc, "--csv", input, "--jobs", "1", "--quiet", "-o", mncalcOutput]);
 const mncalcSeconds = seconds(started);
+const mncalcCpu = readFileSync(mncalcTimes, "utf8").trim().split(/\s+/).map(Number)
+  .reduce((a, b) => a + b, 0);
+
+// CPU seconds (user and system) of each renderer of this run's browser, by pid.
+function rendererCpu() {
+  const ticks = 100; // clock ticks per second of /proc/PID/stat on Linux
+  const found = new Map();
+  for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+    try {
+      const cmdline = readFileSync(`/proc/${pid}/cmdline`, "utf8").replaceAll("\0", " ") + " ";
+      if (!cmdline.includes(" --type=renderer ") || !cmdline.includes(` --user-data-dir=${profile} `)) {
+        continue;
+      }
+      const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      found.set(pid, (Number(fields[11]) + Number(fields[12])) / ticks); // utime, stime
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return found;
+}
 
 // The page.
 const { server, url } = await serve(siteDir);
@@ -74,6 +102,7 @@ await page.goto(url);
 await page.waitForSelector("body[data-ready=true]");
 const before = await page.evaluate(() => window.longTasks.length);
 
+const cpuBefore = rendererCpu();
 started = process.hrtime.bigint();
 await page.setInputFiles("#batch-file", input);
 // The page is ready to calculate once it names the file (or, as pages that
@@ -98,6 +127,12 @@ const pageSeconds = seconds(started);
 const message = await page.locator("#batch-message").innerText();
 const longTasks = (await page.evaluate(() => window.longTasks)).slice(before);
 const longest = longTasks.reduce((a, b) => (b[1] > a[1] ? b : a), [runAt, 0]);
+
+const cpuAfter = rendererCpu();
+// The CPU seconds that the page's renderer (the one that used the most)
+// spent from the opening of the file to the download: its main thread and
+// the worker's.
+const pageCpu = Math.max(0, ...[...cpuAfter].map(([pid, after]) => after - (cpuBefore.get(pid) ?? 0)));
 
 // Every renderer of this run's browser (their command lines name its
 // profile), and its VmHWM.
@@ -139,6 +174,11 @@ console.log(`page, end to end: ${pageSeconds.toFixed(2)} s, ${Math.round(pageRat
             `(open ${openSeconds.toFixed(2)} s, calculate ${calculateSeconds.toFixed(2)} s, ` +
             `download ${downloadSeconds.toFixed(2)} s)`);
 console.log(`page / mncalc: ${(pageRate / mncalcRate).toFixed(2)} (target at least 0.5)`);
+// CPU time is what a busy machine disturbs least: it leaves out the time
+// that either waited for a core.
+console.log(`CPU time: mncalc ${mncalcCpu.toFixed(2)} s, ${Math.round(rows / mncalcCpu)} rows/s; ` +
+            `page's renderer ${pageCpu.toFixed(2)} s, ${Math.round(rows / pageCpu)} rows/s; ` +
+            `page / mncalc ${(mncalcCpu / pageCpu).toFixed(2)}`);
 console.log(`longest main-thread task: ${Math.round(longest[1])} ms, ` +
             `${((longest[0] - runAt) / 1000).toFixed(2)} s after "Calculate all" was clicked ` +
             `(${longTasks.length} tasks over 50 ms; target under 200 ms)`);
