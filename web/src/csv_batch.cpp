@@ -154,7 +154,7 @@ void CsvBatch::write_row(const tervol::csv::RowRecord& row) {
     }
     if (!error.empty()) {
         ++unreadable_;
-        add_problem(row.line, error);
+        add_problem(row.line, {}, error);
         tervol::csv::append_result_cells(nullptr, error, properties_, layout_.line_end, output_);
         if (in_table) {
             cells.insert(cells.end(), {"", "", std::string(tervol::csv::error_status), error});
@@ -173,7 +173,7 @@ void CsvBatch::write_row(const tervol::csv::RowRecord& row) {
         ++calculated_;
     } else {
         ++rejected_;
-        add_problem(row.line, tervol::csv::rejected_total_message(entered.refusal));
+        add_problem(row.line, {}, tervol::csv::rejected_total_message(entered.refusal));
     }
     if (in_table) {
         cells.push_back(result.accepted ? shortest(result.methane_number) : std::string());
@@ -191,8 +191,14 @@ void CsvBatch::write_row(const tervol::csv::RowRecord& row) {
     }
 }
 
-void CsvBatch::add_problem(std::int64_t line, std::string_view message) {
-    const std::string text = "line " + std::to_string(line) + ": " + std::string(message);
+void CsvBatch::add_problem(std::int64_t line, std::string_view lead, std::string_view message) {
+    // The failure is counted before the call: the first kept_problems are kept.
+    if (problem_count() > static_cast<std::int64_t>(kept_problems)) {
+        return;
+    }
+    std::string text = "line " + std::to_string(line) + ": ";
+    text += lead;
+    text += message;
     append_count(problems_, text.size());
     problems_ += text;
 }

@@ -19,6 +19,8 @@ class CsvBatch {
   public:
     // Rows whose cells go to table() for the page's table.
     static constexpr std::size_t table_rows = 500;
+    // Problems kept in problems(); problem_count() counts them all.
+    static constexpr std::size_t kept_problems = 100;
 
     CsvBatch(const tervol::EntrySettings& settings, bool properties);
 
@@ -41,9 +43,11 @@ class CsvBatch {
     // 32-bit count, each cell a 32-bit length and its bytes.
     const std::string& table() const { return table_; }
 
-    // "line N: why" of every row that failed, each a 32-bit length and its
-    // bytes.
+    // "line N: why" of the first kept_problems rows that failed, each a
+    // 32-bit length and its bytes.
     const std::string& problems() const { return problems_; }
+    // Rows that failed: unreadable and rejected ones.
+    std::int64_t problem_count() const { return unreadable_ + rejected_; }
 
     // Rows not blank, calculated, rejected (their total), unreadable.
     std::int64_t rows() const { return rows_; }
@@ -58,7 +62,8 @@ class CsvBatch {
     bool refuse(std::string message);
     bool read_header(const tervol::csv::RowRecord& row);
     void write_row(const tervol::csv::RowRecord& row);
-    void add_problem(std::int64_t line, std::string_view message);
+    // "line N: " + lead + message, while fewer than kept_problems are kept.
+    void add_problem(std::int64_t line, std::string_view lead, std::string_view message);
 
     tervol::EntrySettings settings_;
     bool properties_;

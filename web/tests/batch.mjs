@@ -30,6 +30,7 @@ const data = join(dirname(fileURLToPath(import.meta.url)), "data");
 const { loadEngine } = await import(pathToFileURL(join(siteDir, "js", "engine.js")).href);
 const { runBatch } = await import(pathToFileURL(join(siteDir, "js", "batch.js")).href);
 const engine = await loadEngine({ wasmBinary: readFileSync(join(siteDir, "tervol.wasm")) });
+const encoder = new TextEncoder();
 
 // The output of the module fed `bytes` in pieces of `size` bytes: a piece
 // may end inside a quoted field or between CR and LF.
@@ -63,10 +64,13 @@ for (const { file, properties } of cases) {
   const input = readFileSync(join(data, `${file}.csv`));
   const expected = readFileSync(join(data, `${file}.expected.csv`));
   const outputs = [];
-  // As a file (a Blob), as bytes, and in pieces of 1 to 7 bytes.
-  for (const source of [new Blob([input]), input]) {
-    const result = await runBatch(engine, source, { properties });
-    outputs.push([`runBatch(${source instanceof Blob ? "Blob" : "bytes"})`,
+  // As a file (a Blob) read in chunks of the page's size and of 1, 2, 3
+  // and 5 bytes, as bytes, and in pieces of 1 to 7 bytes.
+  for (const [source, chunk] of [[new Blob([input]), undefined], [new Blob([input]), 1],
+                                 [new Blob([input]), 2], [new Blob([input]), 3],
+                                 [new Blob([input]), 5], [input, undefined]]) {
+    const result = await runBatch(engine, source, { properties, chunk });
+    outputs.push([`runBatch(${source instanceof Blob ? "Blob" : "bytes"}, chunk ${chunk})`,
       result.csv ? Buffer.from(await result.csv.arrayBuffer()) : Buffer.from(result.error ?? "")]);
   }
   for (let size = 1; size <= 7; ++size) {
@@ -81,6 +85,60 @@ for (const { file, properties } of cases) {
     const [how, output] = wrong[0];
     console.log(`FAIL ${file} (${wrong.map(([name]) => name).join(", ")}): the page writes ` +
                 `(${how})\n${show(output)}\nmncalc wrote\n${show(expected)}`);
+  }
+}
+
+// A file read in chunks gives the bytes it gives in one piece, wherever a
+// chunk ends: the first chunk ends at each place named (inside a quoted
+// field, between CR and LF, inside a two-, three- and four-byte UTF-8
+// character), and every chunk of 1 byte ends at every place.
+{
+  const text = 'name,CH4,C2H6,N2\r\n"Zürich ""Nord""\r\nline 2",90,5,5\r\n' +
+               "Köln €,85,10,5\r\n\r\n😀 gas,x,5,5\r\n" + '"a,b",50,10,5';
+  const bytes = encoder.encode(text);
+  const at = (marker, offset) => {
+    const found = Buffer.from(bytes).indexOf(marker);
+    if (found < 0) throw new Error(`no ${marker} in the test input`);
+    return found + offset;
+  };
+  const places = [
+    ["inside a quoted field", at("Nord", 2)],
+    ["inside a quoted line break", at("\r\nline", 1)],
+    ["between CR and LF", at("\r\nKöln", 1)],
+    ["inside ü", at("ü", 1)],
+    ["inside €", at("€", 2)],
+    ["inside 😀", at("😀", 3)],
+  ];
+  const output = async (chunk) => {
+    const result = await runBatch(engine, new Blob([bytes]), { chunk });
+    return Buffer.from(await result.csv.arrayBuffer());
+  };
+  const whole = await output(bytes.length);
+  const wrong = [];
+  for (const [place, chunk] of [...places, ["every byte", 1]]) {
+    if (!(await output(chunk)).equals(whole)) wrong.push(place);
+  }
+  if (wrong.length === 0 && whole.includes("Zürich") && whole.includes("😀 gas")) {
+    ++passed;
+  } else {
+    ++failed;
+    console.log(`FAIL chunks ending ${wrong.join(", ")}: the output differs from one piece's\n${show(whole)}`);
+  }
+}
+
+// Of many failed rows the first 100 are listed; the counts have them all.
+{
+  const lines = ["CH4,N2"];
+  for (let i = 0; i < 250; ++i) lines.push(i % 2 ? "50,10" : "x,10");
+  const result = await runBatch(engine, lines.join("\n"));
+  const { counts, problems } = result;
+  if (counts.rejected === 125 && counts.errors === 125 && problems.length === 100 &&
+      /^line 2: column CH4: 'x'/.test(problems[0]) && /^line 101: /.test(problems[99])) {
+    ++passed;
+  } else {
+    ++failed;
+    console.log(`FAIL many problems: ${JSON.stringify(counts)}, ${problems.length} listed, ` +
+                `the last ${problems.at(-1)}`);
   }
 }
 

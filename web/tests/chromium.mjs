@@ -170,9 +170,11 @@ await check("a 10,000-row CSV runs in the worker with a progress bar", async () 
     new MutationObserver(() => window.progressSeen.push(document.getElementById("batch-progress").value))
       .observe(document.getElementById("batch-progress"), { attributes: true });
   });
-  await page.setInputFiles("#batch-file",
-    { name: "gases.csv", mimeType: "text/csv", buffer: Buffer.from(lines.join("\n") + "\n") });
-  await page.waitForFunction(() => document.getElementById("batch-text").value.length > 0);
+  const file = Buffer.from(lines.join("\n") + "\n");
+  await page.setInputFiles("#batch-file", { name: "gases.csv", mimeType: "text/csv", buffer: file });
+  // The file is read by the worker, not copied into the text box.
+  assert.equal(await text(page, "#batch-file-note"), `gases.csv, ${(file.length / 1e3).toFixed(1)} kB`);
+  assert.equal(await page.inputValue("#batch-text"), "");
   const started = Date.now();
   await page.click("#batch-run");
   await page.waitForFunction(() => /calculated/.test(document.getElementById("batch-message").textContent),
@@ -187,7 +189,18 @@ await check("a 10,000-row CSV runs in the worker with a progress bar", async () 
   const rows = csv.trim().split("\n");
   assert.equal(rows.length, 10001);
   assert.equal(rows[0], "name,CH4,C2H6,C3H8,N2,CO2,mn,mn_inert_free,status,warning");
-  assert.equal(await page.locator("#batch-table tbody tr").count(), 500);
+  await page.waitForFunction(() => document.querySelectorAll("#batch-table tbody tr").length === 500);
+  await page.locator("#batch").screenshot({ path: join(screenshotDir, "batch.png") });
+});
+
+await check("a pasted CSV replaces the opened file", async () => {
+  await page.fill("#batch-text", "name,CH4,N2\na,90,10\nb,x,10\n");
+  assert.equal(await text(page, "#batch-file-note"), "");
+  assert.equal(await page.locator("#batch-file").evaluate((input) => input.files.length), 0);
+  await page.click("#batch-run");
+  await page.waitForFunction(() => /^2 rows/.test(document.getElementById("batch-message").textContent));
+  assert.match(await text(page, "#batch-message"), /^2 rows: 1 calculated, 0 rejected, 1 unreadable/);
+  assert.match(await text(page, "#batch-problems"), /^line 3: column CH4: 'x' is not a number/);
 });
 
 const chartData = (on) => on.evaluate(() => {

@@ -1,15 +1,27 @@
 // The "Many gases" panel: hands the CSV to the Web Worker, shows its
 // progress, a table of the first rows and the download of all results.
+// An opened file goes to the worker as it is, which reads it chunk by
+// chunk; the text box holds only a pasted CSV.
 import { setRows } from "./table-rows.js";
 
 const worker = new Worker(new URL("./batch-worker.js", import.meta.url), { type: "module" });
 
 const $ = (id) => document.getElementById(id);
 let downloadUrl = null;
-// The file opened and its text as the box shows it: while the box holds
-// that text, the file's own bytes are calculated (a byte-order mark and
-// all).
+// The file opened, until a text is typed or pasted into the box.
 let opened = null;
+
+// 95.3 MB, 12.0 kB, 310 bytes.
+function size(bytes) {
+  if (bytes >= 1e6) return `${(bytes / 1e6).toFixed(1)} MB`;
+  if (bytes >= 1e3) return `${(bytes / 1e3).toFixed(1)} kB`;
+  return `${bytes} bytes`;
+}
+
+// Rows of the table added at a time: a task of the page's thread builds
+// and lays out no more than these.
+const TABLE_SLICE = 25;
+let tableRun = 0;
 
 function showTable(header, rows, rowCount) {
   const head = document.createElement("tr");
@@ -20,7 +32,17 @@ function showTable(header, rows, rowCount) {
     return th;
   }));
   $("batch-table").tHead.replaceChildren(head);
-  setRows($("batch-table").tBodies[0], rows);
+  const body = $("batch-table").tBodies[0];
+  setRows(body, rows.slice(0, TABLE_SLICE));
+  const run = ++tableRun;
+  const addFrom = (from) => {
+    if (run !== tableRun || from >= rows.length) return;
+    const part = document.createElement("tbody");
+    setRows(part, rows.slice(from, from + TABLE_SLICE));
+    body.append(...part.children);
+    setTimeout(() => addFrom(from + TABLE_SLICE));
+  };
+  setTimeout(() => addFrom(TABLE_SLICE));
   return rowCount > rows.length ? ` The table shows the first ${rows.length} rows; the download has all.` : "";
 }
 
@@ -38,11 +60,19 @@ function finish(data) {
   const note = showTable(data.header, data.rows, rows);
   $("batch-message").textContent =
     `${rows} rows: ${calculated} calculated, ${rejected} rejected, ${errors} unreadable.${note}`;
-  problems.append(...data.problems.slice(0, 20).map((text) => {
+  const shown = data.problems.slice(0, 20);
+  const lines = shown.map((text) => {
     const li = document.createElement("li");
     li.textContent = text;
     return li;
-  }));
+  });
+  const more = rejected + errors - shown.length;
+  if (more > 0) {
+    const li = document.createElement("li");
+    li.textContent = `and ${more} more rows (the download has the reason in each)`;
+    lines.push(li);
+  }
+  problems.append(...lines);
   if (downloadUrl) URL.revokeObjectURL(downloadUrl);
   downloadUrl = URL.createObjectURL(data.csv);
   $("batch-download").href = downloadUrl;
@@ -53,7 +83,8 @@ worker.onmessage = ({ data }) => {
   if (data.type === "progress") {
     const part = data.total > 0 ? data.done / data.total : 1;
     $("batch-progress").value = part;
-    $("batch-message").textContent = `Calculating: ${Math.floor(part * 100)} % of the file`;
+    $("batch-message").textContent =
+      `Calculating: ${Math.floor(part * 100)} % (${size(data.done)} of ${size(data.total)} read)`;
   } else {
     finish(data);
   }
@@ -63,25 +94,30 @@ worker.onerror = (event) => {
   $("batch-message").textContent = `The calculation stopped: ${event.message}`;
 };
 
-$("batch-file").addEventListener("change", async () => {
-  const file = $("batch-file").files[0];
-  if (file) {
-    const text = await file.text();
-    $("batch-text").value = text;
-    opened = { file, text: $("batch-text").value };
-  }
+$("batch-file").addEventListener("change", () => {
+  opened = $("batch-file").files[0] ?? null;
+  $("batch-file-note").textContent = opened ? `${opened.name}, ${size(opened.size)}` : "";
+  if (opened) $("batch-text").value = "";
+});
+
+$("batch-text").addEventListener("input", () => {
+  if (!opened) return;
+  opened = null;
+  $("batch-file").value = "";
+  $("batch-file-note").textContent = "";
 });
 
 $("batch-run").addEventListener("click", () => {
   const text = $("batch-text").value;
-  if (text.trim() === "") {
+  if (!opened && text.trim() === "") {
     $("batch-message").textContent = "Open or paste a CSV first.";
     return;
   }
   $("batch-run").disabled = true;
+  ++tableRun;
   $("batch-download").hidden = true;
   $("batch-progress").value = 0;
   $("batch-message").textContent = "Calculating";
-  const input = opened && opened.text === text ? opened.file : text;
-  worker.postMessage({ input, unit: $("batch-unit").value, properties: $("batch-properties").checked });
+  worker.postMessage({ input: opened ?? text, unit: $("batch-unit").value,
+                       properties: $("batch-properties").checked });
 });

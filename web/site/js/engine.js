@@ -578,7 +578,7 @@ class CsvBatch {
     return { header: lists[0] ?? [], rows: lists.slice(1) };
   }
 
-  // "line 4: ..." for every row that failed.
+  // "line 4: ..." for each of the first 100 rows that failed.
   problems() {
     const m = this.#module;
     return this.#lists(this.#bytes(m._tervol_batch_problems(this.#handle),
