@@ -1,12 +1,14 @@
 #include "batch/batch_pipeline.hpp"
 
+#include "tervol/platform/parallel.hpp"
+
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace mncalc {
@@ -69,15 +71,15 @@ void write_rows(OutputSink& sink, const WorkItem& item, std::size_t length,
     }
 }
 
+// Worker threads that calculate the batches handed to them. A worker's
+// exception stops the others and is thrown again on the main thread, at its
+// next look at a batch.
 class Pipeline {
   public:
     Pipeline(const RowWriter& writer, unsigned jobs) : writer_(writer) {
-        for (unsigned i = 0; i < jobs; ++i) {
-            workers_.emplace_back([this] { work(); });
-        }
+        workers_.start(
+            jobs, [this] { work(); }, [this] { wake(); });
     }
-
-    ~Pipeline() { stop(); }
 
     void submit(WorkItem* item) {
         {
@@ -89,28 +91,36 @@ class Pipeline {
     }
 
     bool is_done(WorkItem* item) {
-        std::lock_guard lock(mutex_);
-        return item->done;
+        bool done = false;
+        {
+            std::lock_guard lock(mutex_);
+            done = item->done;
+        }
+        if (!done && workers_.stopping()) {
+            throw_failure();
+        }
+        return done;
     }
 
     void wait_until_done(WorkItem* item) {
-        std::unique_lock lock(mutex_);
-        item_done_.wait(lock, [item] { return item->done; });
+        {
+            std::unique_lock lock(mutex_);
+            item_done_.wait(lock, [this, item] { return item->done || workers_.stopping(); });
+            if (item->done) {
+                return;
+            }
+        }
+        throw_failure();
     }
 
     // Drops what has not started and waits for the workers to finish.
     void stop() {
         {
             std::lock_guard lock(mutex_);
-            stopping_ = true;
             pending_.clear();
         }
-        work_ready_.notify_all();
-        for (std::thread& worker : workers_) {
-            if (worker.joinable()) {
-                worker.join();
-            }
-        }
+        workers_.stop();
+        workers_.join();
     }
 
   private:
@@ -119,8 +129,8 @@ class Pipeline {
             WorkItem* item = nullptr;
             {
                 std::unique_lock lock(mutex_);
-                work_ready_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-                if (stopping_) {
+                work_ready_.wait(lock, [this] { return workers_.stopping() || !pending_.empty(); });
+                if (workers_.stopping()) {
                     return;
                 }
                 item = pending_.front();
@@ -135,13 +145,25 @@ class Pipeline {
         }
     }
 
+    // Called once, by the first stop: whoever waits sees workers_.stopping().
+    void wake() {
+        { const std::lock_guard lock(mutex_); }
+        work_ready_.notify_all();
+        item_done_.notify_all();
+    }
+
+    // The workers stopped before a batch was done: one of them failed.
+    [[noreturn]] void throw_failure() {
+        stop(); // throws the worker's exception
+        throw std::logic_error("the batch workers stopped without a failure");
+    }
+
     const RowWriter& writer_;
     std::mutex mutex_;
     std::condition_variable work_ready_;
     std::condition_variable item_done_;
     std::deque<WorkItem*> pending_;
-    bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    tervol::WorkerThreads workers_; // last: stopped and joined first
 };
 
 void report(ProgressBar& progress, const std::string& message) {

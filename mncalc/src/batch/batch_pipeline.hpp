@@ -25,7 +25,10 @@ struct PipelineSummary {
 };
 
 // Throws OutputError when the output cannot be written; reading errors are
-// reported on standard error and end the run after the rows before them.
+// reported on standard error and end the run after the rows before them. An
+// exception of a worker thread (out of memory, say) stops the other workers
+// and is thrown here, after every worker has ended; the batches written
+// before it stay written.
 PipelineSummary run_pipeline(CsvReader& reader, const RowWriter& writer, OutputSink& sink,
                              ProgressBar& progress, const PipelineSettings& settings);
 

@@ -5,7 +5,8 @@
 
 #include "tervol/composition/composition.hpp"
 
-#include "platform/parallel.hpp"
+#include "tervol/platform/floating_point_guard.hpp"
+#include "tervol/platform/parallel.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -24,24 +25,25 @@ bool meets_target(const Result& result, float target) {
 }
 
 std::vector<Result> sweep(const Composition& base, const Composition& admixture,
-                          const std::vector<float>& admixture_percents, unsigned jobs) {
+                          const std::vector<float>& admixture_percents, unsigned jobs,
+                          const StopCheck& stop_requested) {
+    const FloatingPointGuard default_environment;
     std::vector<Result> results(admixture_percents.size());
     constexpr std::size_t points_per_block = 8;
     const std::size_t blocks = (results.size() + points_per_block - 1) / points_per_block;
-    detail::run_blocks(blocks, jobs,
-                       [&](std::size_t block) {
-                           const std::size_t end =
-                               std::min(results.size(), (block + 1) * points_per_block);
-                           for (std::size_t i = block * points_per_block; i < end; ++i) {
-                               const float percent = admixture_percents[i];
-                               if (percent >= 0.0f && percent <= 100.0f) {
-                                   results[i] = calculate(mix(base, admixture, percent));
-                               } else {
-                                   results[i].status = -1; // not a blend
-                               }
-                           }
-                       },
-                       {});
+    run_blocks(blocks,
+               [&](std::size_t block) {
+                   const std::size_t end = std::min(results.size(), (block + 1) * points_per_block);
+                   for (std::size_t i = block * points_per_block; i < end; ++i) {
+                       const float percent = admixture_percents[i];
+                       if (percent >= 0.0f && percent <= 100.0f) {
+                           results[i] = calculate(mix(base, admixture, percent));
+                       } else {
+                           results[i].status = -1; // not a blend
+                       }
+                   }
+               },
+               {jobs, {}, stop_requested});
     return results;
 }
 

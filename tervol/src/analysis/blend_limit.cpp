@@ -7,6 +7,7 @@
 #include "tervol/text/number_text.hpp"
 
 #include "numeric/precision.hpp"
+#include "tervol/platform/floating_point_guard.hpp"
 
 #include <cmath>
 #include <utility>
@@ -46,10 +47,13 @@ bool doubtful(int32_t status) {
 // does not; the result describes both ends of that interval.
 class LimitSearch {
   public:
-    LimitSearch(const Composition& base, const Composition& admixture, float target, bool raising)
-        : base_(base), admixture_(admixture), target_(target), raising_(raising) {}
+    LimitSearch(const Composition& base, const Composition& admixture, float target, bool raising,
+                const BlendLimitOptions& options)
+        : base_(base), admixture_(admixture), target_(target), raising_(raising),
+          stop_requested_(options.stop_requested) {}
 
     BlendLimit run(const BlendLimitOptions& options) {
+        const FloatingPointGuard default_environment;
         const int step = scan_step_thousandths(options.scan_step_percent);
         Point last_wanted = evaluate(0);
         if (!last_wanted.wanted) {
@@ -82,6 +86,7 @@ class LimitSearch {
     };
 
     Point evaluate(int thousandths) {
+        throw_if_stop_requested(stop_requested_);
         ++calculations_;
         Point point;
         point.thousandths = thousandths;
@@ -121,6 +126,7 @@ class LimitSearch {
     const Composition& admixture_;
     float target_;
     bool raising_;
+    const StopCheck& stop_requested_;
     bool doubtful_ = false;
     int calculations_ = 0;
 };
@@ -163,12 +169,12 @@ std::string limit_kind_note(LimitKind kind, float target) {
 
 BlendLimit blend_limit(const Composition& base, const Composition& admixture, float target,
                        const BlendLimitOptions& options) {
-    return LimitSearch(base, admixture, target, false).run(options);
+    return LimitSearch(base, admixture, target, false, options).run(options);
 }
 
 BlendLimit raise_limit(const Composition& base, const Composition& admixture, float target,
                        const BlendLimitOptions& options) {
-    return LimitSearch(base, admixture, target, true).run(options);
+    return LimitSearch(base, admixture, target, true, options).run(options);
 }
 
 } // namespace tervol

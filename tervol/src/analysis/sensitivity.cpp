@@ -1,6 +1,7 @@
 #include "tervol/analysis/analysis.hpp"
 
 #include "numeric/precision.hpp"
+#include "tervol/platform/floating_point_guard.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@ Composition with_component_at(const Composition& composition, std::size_t slot, 
 } // namespace
 
 Sensitivity sensitivity(const Composition& composition, const SensitivityOptions& options) {
+    const FloatingPointGuard default_environment;
     Sensitivity found;
     const float total = composition_total(composition);
     const Composition gas = normalized(composition);
@@ -38,6 +40,7 @@ Sensitivity sensitivity(const Composition& composition, const SensitivityOptions
         if (!(percent > 0.0f)) {
             continue;
         }
+        throw_if_stop_requested(options.stop_requested);
         ComponentSensitivity component;
         component.slot = static_cast<int>(slot) + 1;
         component.percent = percent;

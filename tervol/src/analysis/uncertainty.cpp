@@ -3,7 +3,8 @@
 #include "analysis/normal_draws.hpp"
 #include "analysis/sample_statistics.hpp"
 #include "numeric/precision.hpp"
-#include "platform/parallel.hpp"
+#include "tervol/platform/floating_point_guard.hpp"
+#include "tervol/platform/parallel.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,7 @@ struct Outcome {
 
 Uncertainty uncertainty(const Composition& composition, const Composition& standard_uncertainties,
                         const UncertaintyOptions& options) {
+    const FloatingPointGuard default_environment;
     Uncertainty found;
     const Composition gas = normalized(composition);
     found.result = calculate(to_volume_percent(gas, options.unit));
@@ -70,7 +72,7 @@ Uncertainty uncertainty(const Composition& composition, const Composition& stand
                              options.samples);
         }
     };
-    detail::run_blocks(blocks, options.jobs, draw_block, report);
+    run_blocks(blocks, draw_block, {options.jobs, report, options.stop_requested});
 
     std::vector<float> methane_numbers;
     methane_numbers.reserve(outcomes.size());

@@ -3,6 +3,7 @@
 // given.
 #include "calculation/core_state.hpp"
 #include "numeric/precision.hpp"
+#include "tervol/platform/floating_point_guard.hpp"
 
 #include <cmath>
 
@@ -34,7 +35,10 @@ bool total_accepted(float total) {
     return total > 0.0f && std::fabs(wide(total) - 100.0) <= 1.0;
 }
 
-Result calculate(const Composition& composition, IterationObserver* observer) {
+namespace {
+
+Result calculate_in_default_environment(const Composition& composition,
+                                        IterationObserver* observer) {
     using tables::CO2;
     using tables::last_combustible_slot;
     using tables::N2;
@@ -90,6 +94,16 @@ Result calculate(const Composition& composition, IterationObserver* observer) {
 
     result.properties = compute_gas_properties(state.untouched);
     return result;
+}
+
+} // namespace
+
+// The caller's floating-point settings are kept out of the calculation (and
+// back when it returns); inside an analysis, which holds its own guard, this
+// costs a check of a flag.
+Result calculate(const Composition& composition, IterationObserver* observer) {
+    const FloatingPointGuard default_environment;
+    return calculate_in_default_environment(composition, observer);
 }
 
 } // namespace tervol

@@ -2,9 +2,9 @@
 // owns the one library-global record the entries need between calls, and the
 // lock that lets callers overlap them (spreadsheets recalculate cells on
 // several threads): each call runs as if made after the others.
-#include "platform/floating_point_guard.hpp"
 #include "report/report_file.hpp"
 #include "tervol/calculation/calculation.hpp"
+#include "tervol/platform/floating_point_guard.hpp"
 #include "tervol/tervol.h"
 #include "tervol/version.hpp"
 

@@ -2,6 +2,7 @@
 
 #include "calculation/tables.hpp"
 #include "kelvab/fixed_field.h"
+#include "tervol/platform/floating_point_guard.hpp"
 #include "tervol/version.hpp"
 
 #include <algorithm>
@@ -343,6 +344,7 @@ namespace tervol {
 
 Result calculate_with_report(const Composition& composition, std::ostream& report,
                              const ReportStamp& stamp) {
+    const FloatingPointGuard default_environment;
     std::string text;
     text.reserve(8192);
     const Result result = tervol::report::calculate_into(composition, stamp, text);

@@ -7,11 +7,15 @@
 // to 100 first and converted to volume percent for each calculation, as the
 // dialog does. Nothing here throws for a bad gas: a composition whose total
 // cannot be scaled (not positive) gives a result with status -1 and no
-// sensitivities or samples. With `jobs` 1 no thread is started.
+// sensitivities or samples. With `jobs` 1 no thread is started. A
+// `stop_requested` that asks to stop ends the call with tervol::StopRequested
+// (see tervol/platform/parallel.hpp); an exception of a worker thread
+// reaches the caller. The caller's floating-point settings change no result.
 #pragma once
 
 #include "tervol/calculation/calculation.hpp"
 #include "tervol/composition/composition.hpp"
+#include "tervol/platform/parallel.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +38,8 @@ struct SensitivityOptions {
     // distance to 0 (or 100) instead, so that it never vanishes or fills the
     // gas.
     float step_percent = 0.5f;
+    // Asked before each component's pair of calculations.
+    StopCheck stop_requested;
 };
 
 struct ComponentSensitivity {
@@ -77,6 +83,8 @@ struct UncertaintyOptions {
     // Called on the calling thread now and then with the samples done so far
     // (and once at the end with all of them).
     std::function<void(std::size_t done, std::size_t total)> progress;
+    // Asked on the calling thread between blocks of samples.
+    StopCheck stop_requested;
 };
 
 struct Uncertainty {

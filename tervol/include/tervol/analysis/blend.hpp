@@ -9,10 +9,14 @@
 //
 // With `jobs` 1 no thread is started; 0 means one job per core. Results do
 // not depend on the number of jobs. Nothing here throws for a bad gas: a
-// composition the calculation rejects gives results with status -1.
+// composition the calculation rejects gives results with status -1. A
+// `stop_requested` that asks to stop ends the call with tervol::StopRequested
+// (see tervol/platform/parallel.hpp); an exception of a worker thread
+// reaches the caller. The caller's floating-point settings change no result.
 #pragma once
 
 #include "tervol/calculation/calculation.hpp"
+#include "tervol/platform/parallel.hpp"
 
 #include <cstdint>
 #include <string>
@@ -33,8 +37,10 @@ bool meets_target(const Result& result, float target);
 // The full result at each admixture percent [% of the blend], in the order
 // given. A percent outside 0 to 100 (or NaN) is no blend: its result is
 // rejected (status -1, not accepted), the others are calculated all the same.
+// `stop_requested` is asked between blocks of points.
 std::vector<Result> sweep(const Composition& base, const Composition& admixture,
-                          const std::vector<float>& admixture_percents, unsigned jobs = 1);
+                          const std::vector<float>& admixture_percents, unsigned jobs = 1,
+                          const StopCheck& stop_requested = {});
 
 enum class LimitKind {
     inside,             // the limit lies between 0 and 100 %
@@ -66,6 +72,8 @@ struct BlendLimitOptions {
     // step finds narrower dips of the curve but costs one calculation per
     // point.
     float scan_step_percent = 0.25f;
+    // Asked before each calculation.
+    StopCheck stop_requested;
 };
 
 struct BlendLimit {
