@@ -19,12 +19,11 @@ py::dict own_result(const tervol::Composition& composition, tervol::Unit unit,
 
 py::dict sensitivity_py(const FloatArray& figures, const std::string& unit, float step_percent) {
     const tervol::Composition composition = composition_from(figures);
-    const tervol::SensitivityOptions options{unit_named(unit), step_percent};
-    tervol::Sensitivity found;
-    {
-        const py::gil_scoped_release unlocked;
-        found = tervol::sensitivity(composition, options);
-    }
+    const tervol::Unit unit_of_figures = unit_named(unit);
+    const tervol::Sensitivity found = run_interruptible([&](const tervol::StopCheck&
+                                                                stop_requested) {
+        return tervol::sensitivity(composition, {unit_of_figures, step_percent, stop_requested});
+    });
     py::list components;
     for (const tervol::ComponentSensitivity& component : tervol::components_by_magnitude(found)) {
         py::dict c;
@@ -37,7 +36,7 @@ py::dict sensitivity_py(const FloatArray& figures, const std::string& unit, floa
         components.append(c);
     }
     py::dict d;
-    d["result"] = own_result(composition, options.unit, found.result);
+    d["result"] = own_result(composition, unit_of_figures, found.result);
     d["components"] = components;
     return d;
 }
@@ -52,11 +51,11 @@ py::dict uncertainty_py(const FloatArray& figures, const FloatArray& standard_un
     options.samples = samples;
     options.seed = seed;
     options.jobs = jobs;
-    tervol::Uncertainty found;
-    {
-        const py::gil_scoped_release unlocked;
-        found = tervol::uncertainty(composition, uncertainties, options);
-    }
+    const tervol::Uncertainty found =
+        run_interruptible([&](const tervol::StopCheck& stop_requested) {
+            options.stop_requested = stop_requested;
+            return tervol::uncertainty(composition, uncertainties, options);
+        });
     py::dict d;
     d["result"] = own_result(composition, options.unit, found.result);
     d["samples"] = found.samples;

@@ -32,4 +32,23 @@ tervol::Composition prepared(const FloatArray& figures, const std::string& unit,
         .composition;
 }
 
+tervol::StopCheck InterruptCheck::stop_check() {
+    return [this] {
+        const auto now = std::chrono::steady_clock::now();
+        if (interrupted_ || now - last_ < std::chrono::milliseconds(20)) {
+            return interrupted_;
+        }
+        last_ = now;
+        const py::gil_scoped_acquire locked;
+        interrupted_ = PyErr_CheckSignals() != 0;
+        return interrupted_;
+    };
+}
+
+void InterruptCheck::raise_if_interrupted() const {
+    if (interrupted_) {
+        throw py::error_already_set();
+    }
+}
+
 } // namespace tervol_python

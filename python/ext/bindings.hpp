@@ -9,6 +9,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,36 @@ tervol::Composition prepared(const FloatArray& figures, const std::string& unit,
 // the compositions, groups, target misses, inert-gas correction and
 // properties), keyed as the core's table of result fields names them.
 py::dict result_dict(const tervol::ResultSource& source);
+
+// Ctrl-C during a long call. The StopCheck of `stop_check` is asked by the
+// core on the calling thread while the interpreter lock is released; at
+// most every 20 ms it takes the lock briefly and lets Python run its signal
+// handlers (PyErr_CheckSignals). When a handler raised (KeyboardInterrupt
+// for SIGINT), the call is asked to stop and the exception stays pending.
+class InterruptCheck {
+  public:
+    tervol::StopCheck stop_check();
+    // Raises the pending exception of a handler, if one stopped the call.
+    void raise_if_interrupted() const;
+
+  private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    bool interrupted_ = false;
+};
+
+// Runs `call(stop_requested)` without the interpreter lock, interruptible by
+// Ctrl-C (see InterruptCheck): the KeyboardInterrupt is raised once every
+// worker thread has ended.
+template <typename Call> auto run_interruptible(Call&& call) {
+    InterruptCheck check;
+    try {
+        const py::gil_scoped_release unlocked;
+        return call(check.stop_check());
+    } catch (const tervol::StopRequested&) {
+        check.raise_if_interrupted(); // the lock is held again here
+        throw;
+    }
+}
 
 void add_gas_functions(py::module_& module);      // calculate_rows, calculate, report
 void add_blend_functions(py::module_& module);    // sweep, blend_limit, biogas

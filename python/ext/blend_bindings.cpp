@@ -36,11 +36,10 @@ py::tuple sweep_py(const FloatArray& base, const FloatArray& admixture, const Fl
     const tervol::Composition base_gas = composition_from(base);
     const tervol::Composition admixture_gas = composition_from(admixture);
     const std::vector<float> at(percents.data(), percents.data() + percents.shape(0));
-    std::vector<tervol::Result> results;
-    {
-        const py::gil_scoped_release unlocked;
-        results = tervol::sweep(base_gas, admixture_gas, at, jobs);
-    }
+    const std::vector<tervol::Result> results =
+        run_interruptible([&](const tervol::StopCheck& stop_requested) {
+            return tervol::sweep(base_gas, admixture_gas, at, jobs, stop_requested);
+        });
     const auto count = static_cast<py::ssize_t>(results.size());
     FloatArray mn(count);
     FloatArray mn_inert_free(count);
@@ -59,13 +58,12 @@ py::dict blend_limit_py(const FloatArray& base, const FloatArray& admixture, flo
                         float scan_step, bool raising) {
     const tervol::Composition base_gas = composition_from(base);
     const tervol::Composition admixture_gas = composition_from(admixture);
-    const tervol::BlendLimitOptions options{scan_step};
-    tervol::BlendLimit limit;
-    {
-        const py::gil_scoped_release unlocked;
-        limit = raising ? tervol::raise_limit(base_gas, admixture_gas, target, options)
-                        : tervol::blend_limit(base_gas, admixture_gas, target, options);
-    }
+    const tervol::BlendLimit limit =
+        run_interruptible([&](const tervol::StopCheck& stop_requested) {
+            const tervol::BlendLimitOptions options{scan_step, stop_requested};
+            return raising ? tervol::raise_limit(base_gas, admixture_gas, target, options)
+                           : tervol::blend_limit(base_gas, admixture_gas, target, options);
+        });
     const tervol::Composition blend = tervol::mix(base_gas, admixture_gas, limit.limit_percent);
     py::dict d;
     d["kind"] = std::string(tervol::limit_kind_name(limit.kind));

@@ -39,8 +39,10 @@ void calculate_rows_py(const FloatArray& figures, const FlagArray& skip, const s
     const EntrySettings settings{unit_named(unit), normalize};
     const float* data = figures.data();
     const std::uint8_t* skipped = skip.data();
-    const py::gil_scoped_release unlocked;
-    calculate_rows(data, skipped, static_cast<std::size_t>(rows), settings, threads, out);
+    run_interruptible([&](const tervol::StopCheck& stop_requested) {
+        calculate_rows(data, skipped, static_cast<std::size_t>(rows), settings, threads, out,
+                       stop_requested);
+    });
 }
 
 py::dict calculate_py(const FloatArray& figures, const std::string& unit, bool normalize) {

@@ -3,12 +3,7 @@
 #include "tervol/text/result_columns.hpp"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <limits>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace tervol_python {
 
@@ -49,46 +44,16 @@ void calculate_range(const float* figures, const std::uint8_t* skip, std::size_t
 } // namespace
 
 void calculate_rows(const float* figures, const std::uint8_t* skip, std::size_t rows,
-                    const EntrySettings& settings, unsigned threads, const RowOutputs& out) {
+                    const EntrySettings& settings, unsigned threads, const RowOutputs& out,
+                    const tervol::StopCheck& stop_requested) {
     const std::size_t claims = (rows + rows_per_claim - 1) / rows_per_claim;
-    const std::size_t workers = std::min<std::size_t>(std::max(threads, 1U), claims);
-    if (workers <= 1) {
-        calculate_range(figures, skip, 0, rows, settings, out);
-        return;
-    }
-
-    std::atomic<std::size_t> next_claim{0};
-    std::exception_ptr failure;
-    std::mutex failure_mutex;
-    auto work = [&] {
-        try {
-            for (;;) {
-                const std::size_t claim = next_claim.fetch_add(1, std::memory_order_relaxed);
-                if (claim >= claims) {
-                    return;
-                }
-                const std::size_t begin = claim * rows_per_claim;
-                calculate_range(figures, skip, begin, std::min(begin + rows_per_claim, rows),
-                                settings, out);
-            }
-        } catch (...) {
-            const std::lock_guard lock(failure_mutex);
-            failure = std::current_exception();
-            next_claim.store(claims); // the others stop at their next claim
-        }
-    };
-    std::vector<std::thread> pool;
-    pool.reserve(workers - 1);
-    for (std::size_t i = 1; i < workers; ++i) {
-        pool.emplace_back(work);
-    }
-    work(); // the calling thread is one of the workers
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    tervol::run_blocks(claims,
+                       [&](std::size_t claim) {
+                           const std::size_t begin = claim * rows_per_claim;
+                           calculate_range(figures, skip, begin,
+                                           std::min(begin + rows_per_claim, rows), settings, out);
+                       },
+                       {std::max(threads, 1U), {}, stop_requested});
 }
 
 } // namespace tervol_python

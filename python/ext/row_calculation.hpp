@@ -7,6 +7,7 @@
 #include "tervol/calculation/calculation.hpp"
 #include "tervol/composition/composition.hpp"
 #include "tervol/composition/entry.hpp"
+#include "tervol/platform/parallel.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,11 @@ struct RowOutputs {
 // gets NaN for its methane numbers and properties: it has none. `threads`
 // is the number of threads to use (at least 1); with one, no thread is
 // started. Every row gives the same bits whatever the number of threads.
+// `stop_requested` is asked between blocks of rows on the calling thread; a
+// stop throws tervol::StopRequested, an exception of a thread is thrown
+// here, in both cases once every thread has ended.
 void calculate_rows(const float* figures, const std::uint8_t* skip, std::size_t rows,
-                    const EntrySettings& settings, unsigned threads, const RowOutputs& out);
+                    const EntrySettings& settings, unsigned threads, const RowOutputs& out,
+                    const tervol::StopCheck& stop_requested = {});
 
 } // namespace tervol_python

@@ -8,6 +8,7 @@ import numpy as np
 import pandas as pd
 
 from . import _tervol
+from ._floating_point import default_floating_point
 from ._batch import _thread_count
 from ._blend import _figures, _is_biogas
 from ._names import COMPONENTS, check_unit, checked, component_columns, unknown_names
@@ -68,6 +69,7 @@ class Uncertainty(_Readable):
                 f"status changed in {_number_text(self.status_changed_percent)} %)")
 
 
+@default_floating_point
 def sensitivity(composition: Composition, unit: str = "volume",
                 step: float = 0.5) -> Sensitivity:
     """The change of the methane number per percentage point of each
@@ -150,6 +152,7 @@ def _uncertainty_figures(uncertainties: Uncertainties, composition: np.ndarray) 
     return figures.astype(np.float32)
 
 
+@default_floating_point
 def uncertainty(composition: Composition, standard_uncertainties: Uncertainties,
                 samples: int = 10_000, seed: int = 1, jobs: int = 0,
                 unit: str = "volume") -> Uncertainty:

@@ -8,6 +8,7 @@ import numpy as np
 import pandas as pd
 
 from . import _tervol
+from ._floating_point import default_floating_point
 from ._csv import reasons_column
 from ._names import (COMPONENTS, ERROR_STATUS, PROPERTY_COLUMNS, check_unit, checked,
                      component_columns)
@@ -195,6 +196,7 @@ def methane_number(data: Union[np.ndarray, Sequence[Sequence[float]]], unit: str
                    threads: int = ...) -> MethaneNumbers: ...
 
 
+@default_floating_point
 def methane_number(data: GasTable, unit: str = "volume", normalize: bool = False,
                    properties: bool = False,
                    threads: int = 0) -> Union[pd.DataFrame, MethaneNumbers]:

@@ -8,6 +8,7 @@ import numpy as np
 import pandas as pd
 
 from . import _tervol
+from ._floating_point import default_floating_point
 from ._batch import _thread_count
 from ._names import COMPONENTS, check_unit, checked, component_slot
 from ._single import Composition, Result, _number_text, _read_composition, _Readable, _result
@@ -57,6 +58,7 @@ def _blend_gas(gas: Gas, role: str, unit: str, normalize: bool) -> np.ndarray:
     return volume
 
 
+@default_floating_point
 def sweep(base: Gas, admixture: Gas, percents, unit: str = "volume", normalize: bool = False,
           jobs: int = 0) -> pd.DataFrame:
     """The methane number along a blend.
@@ -133,6 +135,7 @@ def _limit(base: Gas, admixture: Gas, target: float, scan_step: float, unit: str
                       _result(found["result"]))
 
 
+@default_floating_point
 def blend_limit(base: Gas, admixture: Gas, target: float, scan_step: float = 0.25,
                 unit: str = "volume", normalize: bool = False) -> BlendLimit:
     """How much admixture the base takes before its methane number falls
@@ -166,6 +169,7 @@ def blend_limit(base: Gas, admixture: Gas, target: float, scan_step: float = 0.2
     return _limit(base, admixture, target, scan_step, unit, normalize, raising=False)
 
 
+@default_floating_point
 def raise_limit(base: Gas, admixture: Gas, target: float, scan_step: float = 0.25,
                 unit: str = "volume", normalize: bool = False) -> BlendLimit:
     """The smallest admixture that raises the base to `target` (methane or

@@ -8,6 +8,7 @@ import numpy as np
 import pandas as pd
 
 from . import _tervol
+from ._floating_point import default_floating_point
 
 #: The column that read_csv adds: why mncalc would not calculate the row, or
 #: None. methane_number gives such a row the status ERROR_STATUS with this
@@ -47,6 +48,7 @@ def _feed(reader: "_tervol.CsvFrameReader", source: IO) -> None:
         reader.push(bytes(piece))
 
 
+@default_floating_point
 def read_csv(source: Union[str, "os.PathLike[str]", IO]) -> pd.DataFrame:
     """A CSV file of gases, read by mncalc's rules, as a DataFrame for
     :func:`methane_number`.

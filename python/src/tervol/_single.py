@@ -10,6 +10,7 @@ import numpy as np
 import pandas as pd
 
 from . import _tervol
+from ._floating_point import default_floating_point
 from ._batch import _Figures, _from_array
 from ._names import ERROR_STATUS, check_unit, component_columns, unknown_names
 
@@ -190,6 +191,7 @@ def _result(found: dict) -> Result:
     )
 
 
+@default_floating_point
 def calculate(composition: Composition, unit: str = "volume", normalize: bool = False) -> Result:
     """The whole result of one gas.
 
@@ -233,6 +235,7 @@ def calculate(composition: Composition, unit: str = "volume", normalize: bool = 
     return _result(_tervol.calculate(figures.values[0], unit, bool(normalize)))
 
 
+@default_floating_point
 def report(composition: Composition, unit: str = "volume", normalize: bool = False,
            when: Optional[datetime.datetime] = None) -> str:
     """The report that ``METHAN`` writes to ``tervol.lst`` for this gas.
