@@ -1,9 +1,14 @@
-// The entries called from a host with its own floating-point settings:
-// exceptions unmasked, rounding toward zero, flush-to-zero and
-// denormals-are-zero, as spreadsheet and Delphi hosts may run. The entries
-// give the bits they give in the default setting, trap on nothing (a NaN in
-// the input included), and hand the host its settings back.
+// The entries and the C++ functions called from a host with its own
+// floating-point settings: exceptions unmasked, rounding toward zero,
+// flush-to-zero and denormals-are-zero, as spreadsheet and Delphi hosts may
+// run. They give the bits they give in the default setting (on every worker
+// thread too), trap on nothing (a NaN in the input included), and hand the
+// host its settings back.
+#include "tervol/analysis/analysis.hpp"
+#include "tervol/analysis/blend.hpp"
+#include "tervol/calculation/calculation.hpp"
 #include "tervol/tervol.h"
+#include "tervol/text/result_columns.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +16,10 @@
 #include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -165,7 +173,153 @@ TEST(HostFloatingPoint, SameBitsNoTrapAndTheHostsSettingsBack) {
     EXPECT_EQ(control_state(), initial);
 }
 
+// What a C++ function returns, as bytes: the numbers of each result, and the
+// figures of the analysis around them.
+class Bytes {
+  public:
+    template <typename T> void add(T value) {
+        const auto* raw = reinterpret_cast<const char*>(&value);
+        text_.append(raw, sizeof value);
+    }
+    void add(const tervol::Result& result) {
+        add(result.status);
+        add(result.methane_number);
+        add(result.methane_number_inert_free);
+        add(result.lambda1_methane_number);
+        for (const tervol::PropertyColumn& column : tervol::property_columns) {
+            add(result.properties.*column.member);
+        }
+    }
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
+tervol::Composition hydrogen() {
+    tervol::Composition gas{};
+    gas[tervol::slot::H2] = 100.0f;
+    return gas;
+}
+
+using CppCall = std::function<std::string(const tervol::Composition&)>;
+
+// Each C++ function of the library that calculates, with two jobs where it
+// takes jobs: its helper threads start from the host's settings.
+std::vector<std::pair<const char*, CppCall>> cpp_calls() {
+    return {
+        {"calculate",
+         [](const tervol::Composition& gas) {
+             Bytes bytes;
+             bytes.add(tervol::calculate(gas));
+             return bytes.text();
+         }},
+        {"calculate_with_report",
+         [](const tervol::Composition& gas) {
+             std::ostringstream report(std::ios::binary);
+             Bytes bytes;
+             bytes.add(tervol::calculate_with_report(gas, report, {}));
+             return bytes.text() + report.str();
+         }},
+        {"sweep",
+         [](const tervol::Composition& gas) {
+             std::vector<float> percents;
+             for (int i = 0; i <= 40; ++i) {
+                 percents.push_back(static_cast<float>(i) * 2.5f);
+             }
+             Bytes bytes;
+             for (const tervol::Result& result : tervol::sweep(gas, hydrogen(), percents, 2)) {
+                 bytes.add(result);
+             }
+             return bytes.text();
+         }},
+        {"blend_limit and raise_limit",
+         [](const tervol::Composition& gas) {
+             Bytes bytes;
+             for (const tervol::BlendLimit& limit :
+                  {tervol::blend_limit(gas, hydrogen(), 70.3f),
+                   tervol::raise_limit(gas, tervol::biogas(), 85.1f)}) {
+                 bytes.add(limit.limit_percent);
+                 bytes.add(limit.calculations);
+                 bytes.add(limit.result);
+             }
+             return bytes.text();
+         }},
+        {"sensitivity",
+         [](const tervol::Composition& gas) {
+             const tervol::Sensitivity found = tervol::sensitivity(gas);
+             Bytes bytes;
+             bytes.add(found.result);
+             for (const tervol::ComponentSensitivity& component : found.components) {
+                 bytes.add(component.methane_number_per_point);
+                 bytes.add(component.step_percent);
+             }
+             return bytes.text();
+         }},
+        {"uncertainty",
+         [](const tervol::Composition& gas) {
+             tervol::Composition spread; // no arithmetic in the host's setting
+             spread.fill(0.5f);
+             tervol::UncertaintyOptions options;
+             options.samples = 500;
+             options.jobs = 2;
+             const tervol::Uncertainty found = tervol::uncertainty(gas, spread, options);
+             Bytes bytes;
+             bytes.add(found.result);
+             bytes.add(found.mean);
+             bytes.add(found.standard_deviation);
+             bytes.add(found.p2_5);
+             bytes.add(found.p97_5);
+             for (float methane_number : found.methane_numbers) {
+                 bytes.add(methane_number);
+             }
+             return bytes.text();
+         }},
+    };
+}
+
+TEST(HostFloatingPoint, CppFunctionsGiveTheSameBitsAndTheHostsSettingsBack) {
+    const ControlState initial = control_state();
+    const auto list = gases();
+    const auto calls = cpp_calls();
+    std::vector<std::string> expected;
+    for (const auto& [name, call] : calls) {
+        for (const auto& gas : list) {
+            expected.push_back(call(gas.narrow));
+        }
+    }
+
+    std::fenv_t saved;
+    std::fegetenv(&saved);
+    const unsigned int saved_sse = _mm_getcsr();
+    set_hostile_host();
+    const ControlState hostile = control_state();
+    std::vector<std::string> actual;
+    std::vector<ControlState> after;
+    for (const auto& [name, call] : calls) {
+        for (const auto& gas : list) {
+            actual.push_back(call(gas.narrow));
+            after.push_back(control_state());
+        }
+    }
+    std::fesetenv(&saved);
+    _mm_setcsr(saved_sse);
+
+    std::size_t i = 0;
+    for (const auto& [name, call] : calls) {
+        for (std::size_t gas = 0; gas < list.size(); ++gas, ++i) {
+            EXPECT_TRUE(actual[i] == expected[i]) << name << ", gas " << gas;
+            EXPECT_EQ(after[i], hostile) << name << ", gas " << gas;
+        }
+    }
+    EXPECT_EQ(control_state(), initial);
+}
+
 #else
+
+TEST(HostFloatingPoint, CppFunctionsGiveTheSameBitsAndTheHostsSettingsBack) {
+    GTEST_SKIP() << "the host settings are set through the x86 control registers";
+}
 
 TEST(HostFloatingPoint, SameBitsNoTrapAndTheHostsSettingsBack) {
     GTEST_SKIP() << "the host settings are set through the x86 control registers";
