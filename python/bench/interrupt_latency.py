@@ -30,7 +30,10 @@ def main() -> None:
     parser.add_argument("--rows", type=int, default=10_000_000)
     parser.add_argument("--threads", type=int, default=0)
     parser.add_argument("--rounds", type=int, default=5)
-    parser.add_argument("--delay", type=float, default=1.0, help="seconds before the signal")
+    # The first seconds of a call of 10 million rows go to reading the
+    # columns into single precision (NumPy, holding the interpreter): a
+    # signal then is handled when that NumPy call returns.
+    parser.add_argument("--delay", type=float, default=4.0, help="seconds before the signal")
     arguments = parser.parse_args()
 
     frame = tervol.read_csv(GASES)
