@@ -74,7 +74,11 @@ TEST_P(BlockFailureTest, ReachesTheCallerAndNoBlockIsBegunAfterIt) {
 INSTANTIATE_TEST_SUITE_P(Jobs, BlockFailureTest,
                          ::testing::Values(FailureCase{1, 0}, FailureCase{1, 5}, FailureCase{2, 0},
                                            FailureCase{2, 7}, FailureCase{4, 0},
-                                           FailureCase{4, 30}));
+                                           FailureCase{4, 30}),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             return std::to_string(info.param.jobs) + "_jobs_block_" +
+                                    std::to_string(info.param.failing_block) + "_fails";
+                         });
 
 TEST(RunBlocks, EveryBlockOnceWhenNothingFails) {
     for (unsigned jobs : {1U, 3U}) {
