@@ -315,7 +315,37 @@ TEST(HostFloatingPoint, CppFunctionsGiveTheSameBitsAndTheHostsSettingsBack) {
     EXPECT_EQ(control_state(), initial);
 }
 
+// In the default setting a call leaves the caller's exception flags as they
+// were: none of the calculation's (inexact at least) are added, none of the
+// caller's are lost, whether raised in the SSE register or in the x87 unit.
+TEST(HostFloatingPoint, ExceptionFlagsOfTheCallerStayAsTheyWere) {
+    const auto gas = gases()[1].narrow;
+    for (int raised : {0, FE_DIVBYZERO, FE_INVALID, FE_OVERFLOW | FE_INEXACT, FE_UNDERFLOW}) {
+        const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+            {"calculate", [&] { tervol::calculate(gas); }},
+            {"sensitivity", [&] { tervol::sensitivity(gas); }},
+            {"METHAN", [&] {
+                 int32_t status = 0;
+                 float mn = 0.0f, mn_inert_free = 0.0f;
+                 METHAN(gas.data(), &status, &mn, &mn_inert_free);
+             }}};
+        for (const auto& [name, call] : calls) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            if (raised != 0) {
+                std::feraiseexcept(raised);
+            }
+            call();
+            EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), raised) << name << ", flags " << raised;
+        }
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
 #else
+
+TEST(HostFloatingPoint, ExceptionFlagsOfTheCallerStayAsTheyWere) {
+    GTEST_SKIP() << "the host settings are set through the x86 control registers";
+}
 
 TEST(HostFloatingPoint, CppFunctionsGiveTheSameBitsAndTheHostsSettingsBack) {
     GTEST_SKIP() << "the host settings are set through the x86 control registers";

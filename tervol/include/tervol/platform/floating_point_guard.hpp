@@ -33,6 +33,8 @@ class FloatingPointGuard {
     [[maybe_unused]] bool outermost_ = false; // false: another guard holds the default
     [[maybe_unused]] std::fenv_t host_{};
     [[maybe_unused]] unsigned int host_sse_ = 0; // the SSE control register, where fenv_t misses it
+    // The caller's setting was the default: only its SSE flags are given back.
+    [[maybe_unused]] bool default_kept_ = false;
 };
 
 } // namespace tervol
