@@ -12,18 +12,20 @@ import tervol
 from tervol import _tervol
 from conftest import generated_gases
 
-# Each runs for seconds with one thread (a few with several), far longer
-# than the signal takes to come.
+# A rich gas of many components: its calculations take the most iterations.
+RICH = {"CH4": 70, "C2H6": 10, "C3H8": 6, "C4H10": 3, "C5H12": 1, "H2": 4, "CO": 2, "N2": 2,
+        "CO2": 2}
+
+# Each runs for several seconds, far longer than the signal takes to come;
+# methane_number's rows are read into single precision in well under that.
 LONG_CALLS = {
-    "methane_number": lambda: tervol.methane_number(np.tile(generated_gases(1000), (500, 1)),
+    "methane_number": lambda: tervol.methane_number(np.tile(generated_gases(1000), (100, 1)),
                                                     threads=2),
-    "sweep": lambda: tervol.sweep({"CH4": 90, "C2H6": 10}, {"H2": 100},
-                                  np.linspace(0, 100, 150_000), jobs=2),
-    "blend_limit": lambda: tervol.blend_limit({"CH4": 90, "C2H6": 10}, {"H2": 100}, 10,
-                                              scan_step=0.001),
-    "raise_limit": lambda: tervol.raise_limit({"C3H8": 100}, {"CH4": 100}, 99, scan_step=0.001),
-    "uncertainty": lambda: tervol.uncertainty({"CH4": 90, "C2H6": 10}, {"CH4": 1, "C2H6": 1},
-                                              samples=2_000_000, jobs=2),
+    "sweep": lambda: tervol.sweep(RICH, {"H2": 100}, np.linspace(0, 100, 100_000), jobs=2),
+    "blend_limit": lambda: tervol.blend_limit(RICH, {"H2": 100}, 1, scan_step=0.001),
+    "raise_limit": lambda: tervol.raise_limit(RICH, {"C3H8": 100}, 200, scan_step=0.001),
+    "uncertainty": lambda: tervol.uncertainty(RICH, {"CH4": 1, "C2H6": 1}, samples=1_000_000,
+                                              jobs=2),
 }
 
 
