@@ -9,6 +9,7 @@
 #include "platform/standard_streams.hpp"
 
 #include <cstdio>
+#include <exception>
 #include <variant>
 
 namespace {
@@ -67,7 +68,15 @@ int main(int argc, char** argv) {
                     target.file_possible ? " (give -o FILE)" : "");
                 return exit_output_failed;
             }
-            return run(options);
+            try {
+                return run(options);
+            } catch (const std::exception& error) {
+                // A failure no command reports itself (out of memory in a
+                // worker thread, say): the workers have ended, the rows
+                // written so far stay written.
+                std::fprintf(stderr, "mncalc: stopped: %s\n", error.what());
+                return exit_failed;
+            }
         },
         *parsed.options);
 }
