@@ -30,9 +30,8 @@ def main() -> None:
     parser.add_argument("--rows", type=int, default=10_000_000)
     parser.add_argument("--threads", type=int, default=0)
     parser.add_argument("--rounds", type=int, default=5)
-    # The first seconds of a call of 10 million rows go to reading the
-    # columns into single precision (NumPy, holding the interpreter): a
-    # signal then is handled when that NumPy call returns.
+    # The first second or two of a call of 10 million rows go to reading
+    # the columns into single precision: a smaller delay times a signal then.
     parser.add_argument("--delay", type=float, default=4.0, help="seconds before the signal")
     arguments = parser.parse_args()
 

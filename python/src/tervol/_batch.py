@@ -85,13 +85,21 @@ def _figure_text(value: object) -> str:
     return repr(value.item() if isinstance(value, np.generic) else value)
 
 
+_ROWS_PER_SLICE = 1 << 18
+
+
 class _Figures:
     """The figures of every row in single precision, slot order, with the rows
     that cannot be calculated and why."""
 
     def __init__(self, rows: int, what: str = "column") -> None:
         self.what = what  # how a message names the place of a figure
-        self.values = np.zeros((rows, len(COMPONENTS)), dtype=np.float32)
+        # Zeroed a slice at a time: the first touch of a large array costs
+        # the system's time for its pages (a second for 10 million rows), and
+        # between slices Python handles a signal such as Ctrl-C.
+        self.values = np.empty((rows, len(COMPONENTS)), dtype=np.float32)
+        for start in range(0, rows, _ROWS_PER_SLICE):
+            self.values[start:start + _ROWS_PER_SLICE] = 0
         self.failed = np.zeros(rows, dtype=bool)
         self.messages: Dict[int, str] = {}
 
