@@ -59,6 +59,9 @@ void write_sensitivity_text(std::ostream& out, const tervol::Sensitivity& found,
                             const EntrySettings& settings) {
     write_report_line(out, "Methane number", methane_number_text(found.result));
     write_status_lines(out, "Status", found.result);
+    if (found.components.empty()) {
+        return; // a gas without a methane number has no slopes
+    }
     out << '\n';
     char line[160];
     std::snprintf(line, sizeof line, "%-10s %12s %14s %8s  %s\n", "Component",
