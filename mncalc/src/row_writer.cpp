@@ -137,21 +137,22 @@ void RowWriter::write_jsonl(const RowBatch& batch, const RowRecord& row,
     JsonWriter json(out);
     begin_input_object(batch, row, json);
     const bool has_numbers = result != nullptr && result->accepted;
+    const bool has_mn = result != nullptr && tervol::has_methane_number(*result);
     const std::vector<std::string>& names = result_names_;
-    const auto number = [&json, has_numbers](const std::string& key, const float* value) {
+    const auto number = [&json](const std::string& key, const float* value) {
         json.key(key);
-        if (has_numbers) {
+        if (value != nullptr) {
             json.number(*value);
         } else {
             json.null();
         }
     };
-    number(names[0], has_numbers ? &result->methane_number : nullptr);
-    number(names[1], has_numbers ? &result->methane_number_inert_free : nullptr);
+    number(names[0], has_mn ? &result->methane_number : nullptr);
+    number(names[1], has_mn ? &result->methane_number_inert_free : nullptr);
     json.key(names[2]);
     if (result != nullptr) {
         json.integer(result->status);
-        const std::string_view warning = tervol::short_warning(result->status);
+        const std::string_view warning = tervol::short_warning(*result);
         json.key(names[3]);
         if (warning.empty()) {
             json.null();

@@ -107,7 +107,7 @@ TEST(Batch, EveryRowComesOutWithItsOwnResultOrError) {
                                           "huge,1e39,0,0\n"
                                           "trace,1e-6,78,22\n"
                                           "nul,9") +
-                              '\0' + "0,10,0\n";
+                              '\0' + "0,10,0\n" + "inert,0,100,0\n";
     const auto run = run_mncalc({"--csv", "-"}, input);
     EXPECT_EQ(run.exit_code, 1);
     struct Expected {
@@ -115,20 +115,25 @@ TEST(Batch, EveryRowComesOutWithItsOwnResultOrError) {
         const char* status;
         const char* warning_part;
         const char* stderr_part;
+        bool mn = true; // the mn cells hold a number
     };
     const Expected expected[] = {
         {"plain", "0", "", ""},
         {"quote", "error", "column CH4 on line 3: text after the closing quote",
-         "line 3: column CH4 on line 3"},
+         "line 3: column CH4 on line 3", false},
         {"after", "0", "", ""},
         {"long", "error", "6 fields where the header has 4; the last 2 are left out",
-         "line 5: 6 fields"},
-        {"negative", "error", "column CH4: '-10' is negative", "line 6: column CH4"},
+         "line 5: 6 fields", false},
+        {"negative", "error", "column CH4: '-10' is negative", "line 6: column CH4", false},
         {"tiny", "0", "", ""},
         {"huge", "error", "column CH4: '1e39' is out of the single-precision range",
-         "line 8: column CH4"},
-        {"trace", "4", "no valid methane number", ""},
-        {"nul", "error", "column CH4: '9\\x000' is not a number", "line 10: column CH4: '9\\x000'"},
+         "line 8: column CH4", false},
+        // A trace of fuel in air: status 4 without a finite methane number.
+        {"trace", "4", "no valid methane number", "", false},
+        {"nul", "error", "column CH4: '9\\x000' is not a number", "line 10: column CH4: '9\\x000'",
+         false},
+        // Nothing combustible: the library's status 0, no methane number, no failure.
+        {"inert", "0", "no combustible component: no methane number", "", false},
     };
     const Table table = parse_csv(run.out);
     EXPECT_EQ(table.header, (std::vector<std::string>{"name", "CH4", "N2", "O2", "mn",
@@ -140,14 +145,14 @@ TEST(Batch, EveryRowComesOutWithItsOwnResultOrError) {
         ASSERT_EQ(row.size(), table.header.size()) << e.name;
         EXPECT_EQ(row[0], e.name);
         EXPECT_EQ(row[6], e.status) << e.name;
-        EXPECT_EQ(row[4].empty(), std::string(e.status) == "error") << e.name;
+        EXPECT_EQ(row[4].empty(), !e.mn) << e.name;
+        EXPECT_EQ(row[5].empty(), !e.mn) << e.name;
         EXPECT_TRUE(contains(row[7], e.warning_part)) << row[7];
         EXPECT_TRUE(contains(run.err, e.stderr_part)) << run.err << " lacks " << e.stderr_part;
     }
     EXPECT_EQ(table.rows[3][3], "0"); // the long row keeps the fields that have headings
     EXPECT_EQ(table.rows[5][4], table.rows[2][4]); // 1e-46 N2 is none at all
-    EXPECT_EQ(table.rows[7][4], "0"); // a trace of fuel in air: status 4, both numbers 0
-    EXPECT_TRUE(contains(run.err, "mncalc: 5 of 9 rows failed")) << run.err;
+    EXPECT_TRUE(contains(run.err, "mncalc: 5 of 10 rows failed")) << run.err;
 }
 
 TEST(Batch, CarriageReturnsAloneEndTheRows) {

@@ -54,7 +54,8 @@ TEST(Blend, HydrogenLimitOfAPipelineGas) {
     const auto limit = tervol::blend_limit(north_sea_gas, gas({{H2, 100.0f}}), 70.0f);
     ASSERT_EQ(limit.kind, tervol::LimitKind::inside);
     EXPECT_TRUE(contains(run.out, "Admixture limit            " +
-                                      three_decimals(limit.limit_percent) + " volume % of the blend"))
+                                      three_decimals(limit.limit_percent) +
+                                      " volume % of the blend"))
         << run.out;
     EXPECT_TRUE(contains(run.out, "Limit kind                 inside\n")) << run.out;
     EXPECT_TRUE(contains(run.out, "Status at limit            0: valid methane number")) << run.out;
@@ -92,7 +93,8 @@ TEST(Blend, KindsRaiseBiogasAndUnitsInTheText) {
         tervol::to_volume_percent(gas({{CH4, 50.0f}, {N2, 50.0f}}), tervol::Unit::mass);
     const auto limit =
         tervol::raise_limit(tervol::normalized(base), tervol::normalized(admixture), 79.0f);
-    EXPECT_TRUE(contains(in_mass.out, three_decimals(limit.limit_percent) + " volume % of the blend"))
+    EXPECT_TRUE(
+        contains(in_mass.out, three_decimals(limit.limit_percent) + " volume % of the blend"))
         << in_mass.out;
 }
 

@@ -141,10 +141,33 @@ TEST(OneGas, JsonCarriesTheWholeResult) {
     // A trace of methane in air: nothing to rate, no number that is not one.
     const auto trace = json_of({"CH4=1e-6", "N2=78", "O2=22"});
     EXPECT_EQ(trace["status"], 4);
-    EXPECT_EQ(trace["mn"].get<float>(), 0.0f);
+    EXPECT_TRUE(trace["mn"].is_null());
     EXPECT_NE(trace["remarks"][0].get<std::string>().find("no finite methane number"),
               std::string::npos)
         << trace["remarks"][0];
+}
+
+// Inert gases, water or oxygen alone: the library's status 0, but no
+// methane number in the text or the JSON, and no failure.
+TEST(OneGas, GasWithNothingCombustibleShowsNoMethaneNumber) {
+    const std::vector<std::vector<std::string>> gases = {
+        {"CO2=100"}, {"N2=50", "CO2=50"}, {"H2O=100"}, {"O2=100"}};
+    for (const auto& arguments : gases) {
+        const auto run = run_mncalc(arguments);
+        EXPECT_EQ(run.exit_code, 0) << arguments[0];
+        EXPECT_TRUE(contains(run.out, "Methane number             -\n")) << run.out;
+        EXPECT_TRUE(contains(run.out, "Inert-free methane number  -\n")) << run.out;
+        EXPECT_TRUE(contains(
+            run.out, "Status                     0: no combustible component: no methane number\n"))
+            << run.out;
+        EXPECT_TRUE(contains(run.out, "Density")) << run.out; // the properties stand
+        const auto json = json_of(arguments);
+        EXPECT_EQ(json["status"], 0);
+        EXPECT_EQ(json["remarks"][0], "no combustible component: no methane number");
+        for (const char* key : {"mn", "mn_display", "mn_inert_free", "mn_lambda1"}) {
+            EXPECT_TRUE(json[key].is_null()) << key;
+        }
+    }
 }
 
 TEST(OneGas, UnreadableArgumentsAreUsageErrorsThatNameThem) {

@@ -71,26 +71,38 @@ TEST(StatusText, ShortWarningEmptyOnlyForAValidResult) {
 }
 
 // A status 4 without a finite methane number says so; any other status 4
-// keeps the general meaning. The short warning is the status code's alone.
-TEST(StatusText, ResultWithoutFiniteMethaneNumberSaysWhy) {
+// keeps the general meaning, and its short warning is the status code's. A
+// gas with nothing combustible (status 0, not calculated) says so in its
+// remark and in its short warning.
+TEST(StatusText, ResultWithoutMethaneNumberSaysWhy) {
     struct Case {
         int status;
+        bool calculated;
         bool no_finite_result;
-        const char* words; // in the first remark
+        const char* words;   // in the first remark
+        const char* warning; // the short warning
     };
     const Case cases[] = {
-        {4, true, "no finite"},
-        {14, true, "no finite"},
-        {4, false, "apportionment"},
+        {4, true, true, "no finite", "no valid methane number"},
+        {4, false, true, "no finite", "no valid methane number"},
+        {14, true, true, "no finite",
+         "high content of higher hydrocarbons; no valid methane number"},
+        {4, true, false, "apportionment", "no valid methane number"},
+        {0, false, false, "no combustible component: no methane number",
+         "no combustible component: no methane number"},
+        {0, true, false, "valid methane number", ""},
     };
     for (const Case& c : cases) {
         tervol::Result result;
+        result.accepted = true;
+        result.calculated = c.calculated;
         result.status = c.status;
         result.no_finite_result = c.no_finite_result;
         const auto remarks = tervol::status_remarks(result);
         ASSERT_EQ(remarks.size(), tervol::status_remarks(c.status).size()) << c.status;
         EXPECT_NE(remarks.front().find(c.words), std::string_view::npos) << remarks.front();
         EXPECT_EQ(remarks.back().find("hydrocarbons") != std::string_view::npos, c.status == 14);
+        EXPECT_EQ(tervol::short_warning(result), c.warning) << c.status;
     }
 }
 

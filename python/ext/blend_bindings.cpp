@@ -3,6 +3,7 @@
 #include "tervol/analysis/blend.hpp"
 #include "tervol/composition/composition.hpp"
 #include "tervol/composition/entry.hpp"
+#include "tervol/text/status_text.hpp"
 
 #include <pybind11/stl.h>
 
@@ -44,14 +45,17 @@ py::tuple sweep_py(const FloatArray& base, const FloatArray& admixture, const Fl
     FloatArray mn(count);
     FloatArray mn_inert_free(count);
     StatusArray status(count);
+    py::list warnings;
     constexpr float none = std::numeric_limits<float>::quiet_NaN();
     for (py::ssize_t i = 0; i < count; ++i) {
         const tervol::Result& result = results[static_cast<std::size_t>(i)];
-        mn.mutable_at(i) = result.accepted ? result.methane_number : none;
-        mn_inert_free.mutable_at(i) = result.accepted ? result.methane_number_inert_free : none;
+        const bool has_mn = tervol::has_methane_number(result);
+        mn.mutable_at(i) = has_mn ? result.methane_number : none;
+        mn_inert_free.mutable_at(i) = has_mn ? result.methane_number_inert_free : none;
         status.mutable_at(i) = result.status;
+        warnings.append(std::string(tervol::short_warning(result)));
     }
-    return py::make_tuple(mn, mn_inert_free, status);
+    return py::make_tuple(mn, mn_inert_free, status, warnings);
 }
 
 py::dict blend_limit_py(const FloatArray& base, const FloatArray& admixture, float target,
@@ -68,7 +72,8 @@ py::dict blend_limit_py(const FloatArray& base, const FloatArray& admixture, flo
     py::dict d;
     d["kind"] = std::string(tervol::limit_kind_name(limit.kind));
     d["limit_percent"] = limit.limit_percent;
-    d["mn"] = limit.methane_number;
+    d["mn"] = tervol::has_methane_number(limit.result) ? limit.methane_number
+                                                       : std::numeric_limits<float>::quiet_NaN();
     d["status"] = limit.status;
     d["doubtful_on_the_way"] = limit.doubtful_on_the_way;
     d["calculations"] = limit.calculations;

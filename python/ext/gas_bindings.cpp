@@ -19,7 +19,8 @@ void check_row_output(const py::array& array, py::ssize_t rows, const char* name
 
 void calculate_rows_py(const FloatArray& figures, const FlagArray& skip, const std::string& unit,
                        bool normalize, unsigned threads, FloatArray mn, FloatArray mn_inert_free,
-                       StatusArray status, std::optional<FloatArray> properties) {
+                       StatusArray status, FlagArray nothing_combustible,
+                       std::optional<FloatArray> properties) {
     if (figures.ndim() != 2 || figures.shape(1) != tervol::component_count) {
         throw py::value_error("the figures must have the shape (n, 17)");
     }
@@ -28,7 +29,9 @@ void calculate_rows_py(const FloatArray& figures, const FlagArray& skip, const s
     check_row_output(mn, rows, "mn");
     check_row_output(mn_inert_free, rows, "mn_inert_free");
     check_row_output(status, rows, "status");
-    RowOutputs out{mn.mutable_data(), mn_inert_free.mutable_data(), status.mutable_data(), nullptr};
+    check_row_output(nothing_combustible, rows, "nothing_combustible");
+    RowOutputs out{mn.mutable_data(), mn_inert_free.mutable_data(), status.mutable_data(), nullptr,
+                   nothing_combustible.mutable_data()};
     if (properties) {
         if (properties->ndim() != 2 || properties->shape(0) != rows ||
             properties->shape(1) != static_cast<py::ssize_t>(tervol::property_columns.size())) {
@@ -79,7 +82,8 @@ void add_gas_functions(py::module_& module) {
     module.def("calculate_rows", &calculate_rows_py, py::arg("figures").noconvert(),
                py::arg("skip").noconvert(), py::arg("unit"), py::arg("normalize"),
                py::arg("threads"), py::arg("mn").noconvert(), py::arg("mn_inert_free").noconvert(),
-               py::arg("status").noconvert(), py::arg("properties").noconvert(),
+               py::arg("status").noconvert(), py::arg("nothing_combustible").noconvert(),
+               py::arg("properties").noconvert(),
                "Calculates every row not skipped into the given arrays, without the GIL.");
     module.def("calculate", &calculate_py, py::arg("figures"), py::arg("unit"),
                py::arg("normalize"), "The whole result of one gas as a dict.");

@@ -35,6 +35,21 @@ void add_names(py::module_& module) {
         "short_warning",
         [](std::int32_t status) { return std::string(tervol::short_warning(status)); },
         py::arg("status"));
+    // The warning of a whole result, which its status alone does not tell (a
+    // gas with nothing combustible has status 0): from the result dict's
+    // flags.
+    module.def(
+        "result_warning",
+        [](std::int32_t status, bool accepted, bool calculated, bool no_finite_result) {
+            tervol::Result result;
+            result.status = status;
+            result.accepted = accepted;
+            result.calculated = calculated;
+            result.no_finite_result = no_finite_result;
+            return std::string(tervol::short_warning(result));
+        },
+        py::arg("status"), py::arg("accepted"), py::arg("calculated"), py::arg("no_finite_result"));
+    module.attr("no_combustible_remark") = std::string(tervol::no_combustible_remark);
     module.attr("component_formulas") = names_tuple(tervol::component_formulas);
     module.attr("result_columns") = names_tuple(tervol::result_columns);
     module.attr("unit_names") = names_tuple(tervol::unit_names);

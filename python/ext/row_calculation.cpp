@@ -22,8 +22,12 @@ void calculate_row(const float* figures, std::size_t row, const EntrySettings& s
         tervol::calculate(tervol::enter_figures(entries, settings).composition);
     constexpr float none = std::numeric_limits<float>::quiet_NaN();
     out.status[row] = result.status;
-    out.mn[row] = result.accepted ? result.methane_number : none;
-    out.mn_inert_free[row] = result.accepted ? result.methane_number_inert_free : none;
+    const bool has_mn = tervol::has_methane_number(result);
+    out.mn[row] = has_mn ? result.methane_number : none;
+    out.mn_inert_free[row] = has_mn ? result.methane_number_inert_free : none;
+    if (out.nothing_combustible != nullptr) {
+        out.nothing_combustible[row] = tervol::nothing_combustible(result) ? 1 : 0;
+    }
     if (out.properties != nullptr) {
         float* properties = out.properties + row * tervol::property_columns.size();
         for (const tervol::PropertyColumn& column : tervol::property_columns) {

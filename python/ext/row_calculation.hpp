@@ -23,11 +23,16 @@ struct RowOutputs {
     float* mn_inert_free = nullptr;
     std::int32_t* status = nullptr;
     float* properties = nullptr;
+    // 1 for a gas with nothing combustible (see tervol::nothing_combustible),
+    // or nullptr when not wanted.
+    std::uint8_t* nothing_combustible = nullptr;
 };
 
 // Calculates `rows` gases of 17 figures each (row-major, slot order). Rows
 // whose `skip` byte is nonzero are not touched. A rejected gas (status -1)
-// gets NaN for its methane numbers and properties: it has none. `threads`
+// gets NaN for its methane numbers and properties: it has none; a gas without
+// a methane number (tervol::has_methane_number) gets NaN for its methane
+// numbers. `threads`
 // is the number of threads to use (at least 1); with one, no thread is
 // started. Every row gives the same bits whatever the number of threads.
 // `stop_requested` is asked between blocks of rows on the calling thread; a

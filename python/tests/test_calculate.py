@@ -40,7 +40,7 @@ def test_problems_of_one_gas():
     # A trace of methane in air: nothing to rate. The first remark says so in
     # place of status 4's general meaning; the short warning stays the code's.
     trace = tervol.calculate({"CH4": 1e-6, "N2": 78, "O2": 22})
-    assert trace.status == 4 and trace.mn == 0
+    assert trace.status == 4 and np.isnan(trace.mn) and np.isnan(trace.mn_inert_free)
     assert "no finite methane number" in trace.remarks[0]
     assert "no finite" not in trace.warning
     negative = tervol.calculate({"CH4": 140, "CO2": -40})

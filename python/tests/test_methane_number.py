@@ -141,3 +141,24 @@ def test_structure_errors(data, message):
 def test_argument_errors(arguments, message):
     with pytest.raises(ValueError, match=message):
         tervol.methane_number(as_array(NORTH_SEA), **arguments)
+
+
+def test_a_gas_with_nothing_combustible_has_no_methane_number():
+    remark = "no combustible component: no methane number"
+    inert = [{"CO2": 100}, {"N2": 50, "CO2": 50}, {"H2O": 100}, {"O2": 100}]
+    results = tervol.methane_number(as_array(*inert, NORTH_SEA))
+    assert results.status.tolist() == [0] * 5  # the library's status, no failure
+    assert np.isnan(results.mn).tolist() == [True] * 4 + [False]
+    assert np.isnan(results.mn_inert_free).tolist() == [True] * 4 + [False]
+    assert results.warning.tolist() == [remark] * 4 + [""]
+    one = tervol.calculate({"CO2": 100})
+    assert one.status == 0 and np.isnan(one.mn) and one.warning == remark
+    assert one.remarks[0] == remark and one.properties is not None
+    # The end of a blend curve into pure nitrogen, and the analyses of such a gas.
+    curve = tervol.sweep(NORTH_SEA, {"N2": 100}, [0, 100])
+    assert np.isnan(curve["mn"].iloc[1]) and curve["warning"].iloc[1] == remark
+    assert curve["status"].iloc[1] == 0 and not np.isnan(curve["mn"].iloc[0])
+    found = tervol.sensitivity({"N2": 50, "CO2": 50})
+    assert np.isnan(found.result.mn) and len(found.table) == 0
+    spread = tervol.uncertainty({"CO2": 100}, 0.1, samples=10)
+    assert np.isnan(spread.result.mn) and spread.valid_samples == 0

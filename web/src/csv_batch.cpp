@@ -176,11 +176,11 @@ void CsvBatch::write_row(const tervol::csv::RowRecord& row) {
         add_problem(row.line, {}, tervol::csv::rejected_total_message(entered.refusal));
     }
     if (in_table) {
-        cells.push_back(result.accepted ? shortest(result.methane_number) : std::string());
-        cells.push_back(result.accepted ? shortest(result.methane_number_inert_free)
-                                        : std::string());
+        const bool has_mn = tervol::has_methane_number(result);
+        cells.push_back(has_mn ? shortest(result.methane_number) : std::string());
+        cells.push_back(has_mn ? shortest(result.methane_number_inert_free) : std::string());
         cells.push_back(std::to_string(result.status));
-        cells.emplace_back(tervol::short_warning(result.status));
+        cells.emplace_back(tervol::short_warning(result));
         if (properties_) {
             for (const tervol::PropertyColumn& column : tervol::property_columns) {
                 cells.push_back(result.accepted ? shortest(result.properties.*column.member)

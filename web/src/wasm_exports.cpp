@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,33 @@ tervol::Composition composition_at(const float* figures) {
     tervol::Composition composition{};
     std::memcpy(composition.data(), figures, sizeof composition);
     return composition;
+}
+
+// A methane number of `result` as the page receives it: NaN where the result
+// has none (rejected, nothing combustible, or no finite one), so that the
+// page shows no number.
+float shown(const tervol::Result& result, float methane_number) {
+    return tervol::has_methane_number(result) ? methane_number
+                                              : std::numeric_limits<float>::quiet_NaN();
+}
+
+// Which remarks a result has beyond its status code: 0 the code's own, 1 no
+// finite methane number (status 4 or 14), 2 nothing combustible (status 0).
+std::int32_t remark_variant(const tervol::Result& result) {
+    if (tervol::nothing_combustible(result)) {
+        return 2;
+    }
+    return result.no_finite_result ? 1 : 0;
+}
+
+// A result that stands for `status` and `variant` in tervol::status_remarks.
+tervol::Result result_of_variant(std::int32_t status, std::int32_t variant) {
+    tervol::Result result;
+    result.status = status;
+    result.accepted = status != -1;
+    result.calculated = variant != 2;
+    result.no_finite_result = variant == 1;
+    return result;
 }
 
 // Copies `text` with a terminating zero; returns its length, or text_too_long when
@@ -162,8 +190,8 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_calculate_many(const float* figures, st
         const tervol::Result result =
             web::evaluate(composition_at(figures + row * tervol::component_count), *known).result;
         status[row] = result.status;
-        methane_number[row] = result.methane_number;
-        methane_number_inert_free[row] = result.methane_number_inert_free;
+        methane_number[row] = shown(result, result.methane_number);
+        methane_number_inert_free[row] = shown(result, result.methane_number_inert_free);
         if (properties != nullptr) {
             float* out = properties + row * tervol::property_columns.size();
             for (const tervol::PropertyColumn& column : tervol::property_columns) {
@@ -293,12 +321,12 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_blend_limit(const float* base, std::int
     }
     const tervol::BlendLimit found = web::limit(base_gas, admixture_gas, target, raise != 0);
     numbers[0] = found.limit_percent;
-    numbers[1] = found.methane_number;
+    numbers[1] = shown(found.result, found.methane_number);
     codes[0] = static_cast<std::int32_t>(found.kind);
     codes[1] = found.status;
     codes[2] = found.doubtful_on_the_way ? 1 : 0;
     codes[3] = found.calculations;
-    codes[4] = found.result.no_finite_result ? 1 : 0;
+    codes[4] = remark_variant(found.result);
     return 0;
 }
 
@@ -357,23 +385,19 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_sweep(const float* base, std::int32_t b
     const std::vector<tervol::Result> results = tervol::sweep(base_gas, admixture_gas, points);
     for (std::size_t i = 0; i < results.size(); ++i) {
         status[i] = results[i].status;
-        methane_number[i] = results[i].methane_number;
-        methane_number_inert_free[i] = results[i].methane_number_inert_free;
+        methane_number[i] = shown(results[i], results[i].methane_number);
+        methane_number_inert_free[i] = shown(results[i], results[i].methane_number_inert_free);
     }
     return 0;
 }
 
-// Remark `index` (0, 1) of a result with this status code and
-// no_finite_result flag (0/1) as text; returns its length, or no_such_text when the
-// result has no such remark or the buffer is too small.
-EMSCRIPTEN_KEEPALIVE std::int32_t tervol_status_remark(std::int32_t status,
-                                                       std::int32_t no_finite_result,
+// Remark `index` (0, 1) of a result with this status code and remark
+// variant (see remark_variant) as text; returns its length, or no_such_text
+// when the result has no such remark or the buffer is too small.
+EMSCRIPTEN_KEEPALIVE std::int32_t tervol_status_remark(std::int32_t status, std::int32_t variant,
                                                        std::int32_t index, char* out,
                                                        std::int32_t capacity) {
-    tervol::Result result;
-    result.status = status;
-    result.no_finite_result = no_finite_result != 0;
-    const auto remarks = tervol::status_remarks(result);
+    const auto remarks = tervol::status_remarks(result_of_variant(status, variant));
     if (index < 0 || static_cast<std::size_t>(index) >= remarks.size()) {
         return web::code(web::ExportCode::no_such_text);
     }
@@ -471,7 +495,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_sensitivity(const float* figures, std::
         options.step_percent = step_percent;
     }
     const tervol::Sensitivity found = tervol::sensitivity(composition_at(figures), options);
-    *numbers++ = found.result.methane_number;
+    *numbers++ = shown(found.result, found.result.methane_number);
     *codes++ = found.result.status;
     for (const tervol::ComponentSensitivity& component : tervol::components_by_magnitude(found)) {
         *numbers++ = component.percent;
@@ -518,7 +542,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t tervol_uncertainty(const float* figures,
     };
     const tervol::Uncertainty found =
         tervol::uncertainty(composition_at(figures), composition_at(uncertainties), options);
-    const float out[] = {found.result.methane_number,
+    const float out[] = {shown(found.result, found.result.methane_number),
                          found.mean,
                          found.standard_deviation,
                          found.p2_5,

@@ -78,6 +78,33 @@ check("remarks of a result without a finite methane number", () => {
   assert.ok(trace.no_finite_result);
   assert.match(trace.remarks[0], /no finite methane number/);
   assert.doesNotMatch(engine.statusRemarks(4)[0], /no finite/);
+  assert.equal(trace.mn, null);
+});
+
+// Nothing combustible: the library's status 0, but no methane number
+// anywhere on the page, and the library's remark.
+check("a gas with nothing combustible has no methane number", () => {
+  const remark = "no combustible component: no methane number";
+  const inert = slotOrder({ N2: 50, CO2: 50 });
+  const one = engine.calculate(inert, "volume");
+  assert.equal(one.status, 0);
+  assert.deepEqual([one.mn, one.mn_display, one.mn_inert_free], [null, null, null]);
+  assert.equal(one.remarks[0], remark);
+  const many = engine.calculateMany([...inert, ...slotOrder({ CH4: 100 })], "volume");
+  assert.deepEqual(Array.from(many.status), [0, 0]);
+  assert.ok(Number.isNaN(many.methaneNumber[0]) && Number.isNaN(many.methaneNumberInertFree[0]));
+  assert.ok(!Number.isNaN(many.methaneNumber[1]));
+  const methane = { figures: slotOrder({ CH4: 100 }), unit: "volume" };
+  const nitrogen = { figures: slotOrder({ N2: 100 }), unit: "volume" };
+  const curve = engine.sweep(methane, nitrogen, [0, 100]);
+  assert.ok(!Number.isNaN(curve.methaneNumber[0]) && Number.isNaN(curve.methaneNumber[1]));
+  const limit = engine.blendLimit(nitrogen, methane, 70);
+  assert.equal(limit.kind, "base_below_target");
+  assert.ok(Number.isNaN(limit.methaneNumber));
+  assert.equal(limit.remarks[0], remark);
+  const slopes = engine.sensitivity(inert, "volume");
+  assert.ok(Number.isNaN(slopes.methaneNumber));
+  assert.equal(slopes.components.length, 0);
 });
 
 // The module's refusals: codes apart from every status code, each with its

@@ -74,6 +74,18 @@ await check("90 % CH4 and 10 % C2H6 give 80 (79.6164)", async () => {
   assert.equal(await page.locator("#groups tbody tr").count(), 2);
 });
 
+await check("a gas with nothing combustible shows no methane number", async () => {
+  const inert = await openPage(`${url}?N2=50&CO2=50&unit=volume`);
+  assert.equal(await text(inert, "#mn"), "-");
+  assert.equal(await text(inert, "#mn-precise"), "-");
+  assert.equal(await text(inert, "#mn-inert-free"), "-");
+  assert.match(await text(inert, "#status"), /^0: no combustible component: no methane number/);
+  assert.notEqual(await text(inert, "#properties"), "");
+  assert.equal(await text(inert, "#blend-mn"), "-");
+  await inert.screenshot({ path: join(screenshotDir, "nothing-combustible.png"), fullPage: true });
+  await inert.close();
+});
+
 await check("mass percent converts before the calculation", async () => {
   await page.selectOption("#unit", "mass");
   // mncalc CH4=90 C2H6=10 --unit mass: 87 (86.9024)

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -150,14 +151,21 @@ std::string number_texts_json(const std::vector<float>& values) {
     return json;
 }
 
+// A methane number as the page receives it: NaN where the result has none.
+float shown(const tervol::Result& result, float methane_number) {
+    return tervol::has_methane_number(result) ? methane_number
+                                              : std::numeric_limits<float>::quiet_NaN();
+}
+
 // [status, methane number, then per component: slot, percent, slope,
 // half-width, status changes, defined], the floats as bit patterns.
 std::string sensitivity_json(const Composition& figures, tervol::Unit unit) {
     tervol::SensitivityOptions options;
     options.unit = unit;
     const tervol::Sensitivity found = tervol::sensitivity(figures, options);
-    std::vector<std::string> items = {std::to_string(found.result.status),
-                                      std::to_string(bits(found.result.methane_number))};
+    std::vector<std::string> items = {
+        std::to_string(found.result.status),
+        std::to_string(bits(shown(found.result, found.result.methane_number)))};
     for (const tervol::ComponentSensitivity& c : tervol::components_by_magnitude(found)) {
         items.insert(items.end(),
                      {std::to_string(c.slot), std::to_string(bits(c.percent)),
@@ -180,7 +188,7 @@ std::string uncertainty_json(const Composition& figures, tervol::Unit unit, int 
     options.samples = 200;
     options.seed = static_cast<std::uint64_t>(i) + 1u;
     const tervol::Uncertainty found = tervol::uncertainty(figures, u, options);
-    const std::vector<float> numbers = {found.result.methane_number,
+    const std::vector<float> numbers = {shown(found.result, found.result.methane_number),
                                         found.mean,
                                         found.standard_deviation,
                                         found.p2_5,
@@ -247,13 +255,16 @@ int main(int argc, char** argv) {
         // numbers and the six property columns, as bits.
         line += ",\"result\":";
         tervol::append_json_string(line, web::result_json(outcome));
-        std::vector<std::int64_t> many = {r.status, bits(r.methane_number),
-                                          bits(r.methane_number_inert_free)};
+        // The page receives no methane number (NaN) where the gas has none.
+        const bool has_mn = tervol::has_methane_number(r);
+        std::vector<std::int64_t> many = {r.status, bits(shown(r, r.methane_number)),
+                                          bits(shown(r, r.methane_number_inert_free))};
         for (const tervol::PropertyColumn& column : tervol::property_columns) {
             many.push_back(bits(r.properties.*column.member));
         }
         line += ",\"many\":" + json_array(many, [](std::int64_t v) { return std::to_string(v); });
-        line += ",\"display\":" + quoted(tervol::dialog_display(r.methane_number, r.status));
+        line += ",\"display\":" +
+                quoted(has_mn ? tervol::dialog_display(r.methane_number, r.status) : "");
         line += ",\"printed\":" + number_texts_json(printed);
         line += ",\"typed\":" + json_array(typed, quoted);
         // Every 25th gas when usable: a hydrogen limit, the biogas that raises it
@@ -265,8 +276,8 @@ int main(int argc, char** argv) {
             const Composition biogas = *web::blend_gas(tervol::biogas(), tervol::Unit::volume);
             const auto limit_json = [](const tervol::BlendLimit& found) {
                 return "{\"numbers\":[" + std::to_string(bits(found.limit_percent)) + "," +
-                       std::to_string(bits(found.methane_number)) + "],\"codes\":[" +
-                       std::to_string(static_cast<int>(found.kind)) + "," +
+                       std::to_string(bits(shown(found.result, found.methane_number))) +
+                       "],\"codes\":[" + std::to_string(static_cast<int>(found.kind)) + "," +
                        std::to_string(found.status) + "," +
                        std::to_string(found.doubtful_on_the_way ? 1 : 0) + "," +
                        std::to_string(found.calculations) + "]}";
@@ -280,7 +291,7 @@ int main(int argc, char** argv) {
             const auto curve = tervol::sweep(*base, hydrogen, percents);
             line += ",\"hydrogen_sweep\":" + json_array(curve, [](const tervol::Result& point) {
                         return "[" + std::to_string(point.status) + "," +
-                               std::to_string(bits(point.methane_number)) + "]";
+                               std::to_string(bits(shown(point, point.methane_number))) + "]";
                     });
             // Its sensitivity, and for every 100th gas a seeded uncertainty.
             line +=

@@ -54,17 +54,18 @@ std::string sweep_csv(const std::vector<float>& points,
         const tervol::Result& result = results[i];
         tervol::append_shortest(text, points[i]);
         text += ',';
-        if (result.accepted) {
+        const bool has_mn = tervol::has_methane_number(result);
+        if (has_mn) {
             tervol::append_shortest(text, result.methane_number);
         }
         text += ',';
-        if (result.accepted) {
+        if (has_mn) {
             tervol::append_shortest(text, result.methane_number_inert_free);
         }
         text += ',';
         text += std::to_string(result.status);
         text += ',';
-        append_csv_field(text, tervol::short_warning(result.status));
+        append_csv_field(text, tervol::short_warning(result));
         text += '\n';
     }
     return text;

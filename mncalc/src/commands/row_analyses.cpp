@@ -46,7 +46,8 @@ class BlendLimitRows : public RowAnalysis {
                    : tervol::blend_limit(*base, admixture_, target_, limit_options_);
         cells.clear();
         cells.push_back(Cell::of(limit.limit_percent, 3));
-        cells.push_back(Cell::of(limit.methane_number));
+        cells.push_back(tervol::has_methane_number(limit.result) ? Cell::of(limit.methane_number)
+                                                                 : Cell{});
         cells.push_back(Cell::of_text(std::string(tervol::limit_kind_name(limit.kind))));
         cells.push_back(Cell::of_integer(limit.status));
         cells.push_back(Cell::of_text(blend_limit_warning(limit)));
@@ -93,10 +94,11 @@ class UncertaintyRows : public RowAnalysis {
         auto number = [](float value) { return std::isnan(value) ? Cell{} : Cell::of(value); };
         const tervol::Result& result = found.result;
         cells.clear();
-        cells.push_back(result.accepted ? Cell::of(result.methane_number) : Cell{});
-        cells.push_back(result.accepted ? Cell::of(result.methane_number_inert_free) : Cell{});
+        const bool has_mn = tervol::has_methane_number(result);
+        cells.push_back(has_mn ? Cell::of(result.methane_number) : Cell{});
+        cells.push_back(has_mn ? Cell::of(result.methane_number_inert_free) : Cell{});
         cells.push_back(Cell::of_integer(result.status));
-        cells.push_back(Cell::of_text(std::string(tervol::short_warning(result.status))));
+        cells.push_back(Cell::of_text(std::string(tervol::short_warning(result))));
         cells.push_back(number(found.mean));
         cells.push_back(number(found.standard_deviation));
         cells.push_back(number(found.p2_5));

@@ -39,21 +39,39 @@ std::string formula(int slot) {
     return std::string(tervol::component_formulas[static_cast<std::size_t>(slot - 1)]);
 }
 
+// The gas's own methane number: "-" (text) or null (JSON) for a gas that has
+// none.
+std::string methane_number_text(const tervol::Result& result) {
+    return tervol::has_methane_number(result) ? fixed(result.methane_number, 4) : "-";
+}
+
+void methane_number_json(const tervol::Result& result, JsonWriter& json) {
+    if (tervol::has_methane_number(result)) {
+        json.number(result.methane_number);
+    } else {
+        json.null();
+    }
+}
+
 } // namespace
 
 void write_sensitivity_text(std::ostream& out, const tervol::Sensitivity& found,
                             const EntrySettings& settings) {
-    write_report_line(out, "Methane number", fixed(found.result.methane_number, 4));
+    write_report_line(out, "Methane number", methane_number_text(found.result));
     write_status_lines(out, "Status", found.result);
+    if (found.components.empty()) {
+        return; // a gas without a methane number has no slopes
+    }
     out << '\n';
     char line[160];
     std::snprintf(line, sizeof line, "%-10s %12s %14s %8s  %s\n", "Component",
                   (unit_text(settings)).c_str(), "MN per point", "Step", "Note");
     out << line;
     for (const auto& component : tervol::components_by_magnitude(found)) {
-        const std::string note = !component.defined         ? "alone in the gas: no slope"
-                                 : component.status_changes ? "status changes"
-                                                            : "";
+        const std::string note =
+            component.defined               ? (component.status_changes ? "status changes" : "")
+            : component.step_percent > 0.0f ? "no methane number at one end: no slope"
+                                            : "alone in the gas: no slope";
         std::snprintf(line, sizeof line, "%-10s %12s %14s %8s  %s", formula(component.slot).c_str(),
                       shortest(component.percent).c_str(),
                       component.defined ? fixed(component.methane_number_per_point, 4).c_str()
@@ -74,7 +92,7 @@ std::string sensitivity_json(const tervol::Sensitivity& found, const EntrySettin
     json.key("unit");
     json.text(tervol::unit_name(settings.unit));
     json.key("mn");
-    json.number(found.result.methane_number);
+    methane_number_json(found.result, json);
     json.key("status");
     json.integer(found.result.status);
     json.key("components");
@@ -110,7 +128,7 @@ std::string uncertainty_json(const tervol::Uncertainty& found, Unit unit, std::u
     json.key("unit");
     json.text(tervol::unit_name(unit));
     json.key("mn");
-    json.number(found.result.methane_number);
+    methane_number_json(found.result, json);
     json.key("status");
     json.integer(found.result.status);
     // NaN (no valid sample) is written as null.
@@ -147,7 +165,7 @@ std::string uncertainty_json(const tervol::Uncertainty& found, Unit unit, std::u
 
 void write_uncertainty_text(std::ostream& out, const tervol::Uncertainty& found,
                             std::uint64_t seed) {
-    write_report_line(out, "Methane number", fixed(found.result.methane_number, 4));
+    write_report_line(out, "Methane number", methane_number_text(found.result));
     write_status_lines(out, "Status", found.result);
     write_report_line(out, "Mean", fixed(found.mean, 4));
     write_report_line(out, "Standard deviation", fixed(found.standard_deviation, 4));

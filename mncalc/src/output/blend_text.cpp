@@ -25,7 +25,7 @@ std::string kind_text(const tervol::BlendLimit& limit, float target) {
 } // namespace
 
 std::string blend_limit_warning(const tervol::BlendLimit& limit) {
-    std::string warning(tervol::short_warning(limit.status));
+    std::string warning(tervol::short_warning(limit.result));
     if (limit.doubtful_on_the_way && limit.status < 2) {
         if (!warning.empty()) {
             warning += "; ";
@@ -42,8 +42,9 @@ void write_blend_limit(std::ostream& out, const tervol::BlendLimit& limit, float
     line(out, "Limit kind", kind_text(limit, target));
     std::string methane_number;
     tervol::append_fixed(methane_number, limit.methane_number, 4);
-    line(out, "Methane number at limit", limit.result.accepted ? methane_number : "-");
-    write_status_lines(out, "Status at limit", limit.status);
+    line(out, "Methane number at limit",
+         tervol::has_methane_number(limit.result) ? methane_number : "-");
+    write_status_lines(out, "Status at limit", limit.result);
     if (limit.doubtful_on_the_way) {
         line(out, "Note", tervol::doubtful_on_the_way_note);
     }

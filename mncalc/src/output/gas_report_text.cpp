@@ -66,7 +66,7 @@ void write_status_lines(std::ostream& out, std::string_view label, const tervol:
 void write_gas_report(std::ostream& out, const EntrySettings& settings,
                       const Evaluation& evaluation) {
     const tervol::Result& result = evaluation.result;
-    if (result.accepted) {
+    if (tervol::has_methane_number(result)) {
         const std::string display = tervol::dialog_display(result.methane_number, result.status);
         std::string shown = display.empty() ? std::string(1, '-') : display;
         shown.append("  (").append(fixed4(result.methane_number)).append(")");

@@ -32,7 +32,10 @@ class Sensitivity(_Readable):
     ``step_percent`` (half-width of the central difference used),
     ``status_changes`` (the status differs at one end of the step: the slope
     spans a change of the calculation's regime) and ``defined`` (False for a
-    gas of that component alone, which cannot be varied at a constant total).
+    gas of that component alone, which cannot be varied at a constant total,
+    or when an end of the step has no methane number). A gas without a
+    methane number of its own (nothing combustible, or none finite) has an
+    empty table.
     """
 
     result: Result  #: of the gas itself

@@ -27,8 +27,9 @@ class MethaneNumbers:
     Attributes
     ----------
     mn : numpy.ndarray of float32
-        Methane number; NaN when the gas was rejected (status -1) or not
-        calculated (status ``ERROR_STATUS``).
+        Methane number; NaN when the gas was rejected (status -1), not
+        calculated (status ``ERROR_STATUS``) or has none (nothing combustible,
+        with status 0; or status 4 without a finite methane number).
     mn_inert_free : numpy.ndarray of float32
         Methane number of the gas without its inert components.
     status : numpy.ndarray of int32
@@ -36,8 +37,9 @@ class MethaneNumbers:
         remarks of growing weight, +10 for too much of the higher
         hydrocarbons, ``ERROR_STATUS`` (-2) for a negative or infinite figure.
     warning : numpy.ndarray of str
-        What the status means, empty for 0; for ``ERROR_STATUS`` the column
-        and the figure that stopped the row.
+        What the status means, empty for 0; "no combustible component: no
+        methane number" for a gas with nothing combustible; for
+        ``ERROR_STATUS`` the column and the figure that stopped the row.
     heating_value_kj_per_kg, air_requirement_kg_per_kg, density_kg_per_m3,
     real_gas_factor, gas_constant_j_per_kg_k, isentropic_exponent : numpy.ndarray of float32 or None
         Gas properties: lower heating value [kJ/kg], minimum air requirement
@@ -134,8 +136,9 @@ class _Figures:
             self.messages[int(row)] = str(reasons[row])
             self.failed[row] = True
 
-    def warnings(self, status: np.ndarray) -> np.ndarray:
+    def warnings(self, status: np.ndarray, nothing_combustible: np.ndarray) -> np.ndarray:
         warning = _WARNINGS.take(status + 2, mode="clip")
+        warning[nothing_combustible.view(bool)] = _tervol.no_combustible_remark
         for row, message in self.messages.items():
             warning[row] = message
         return warning
@@ -150,12 +153,15 @@ def _calculate(figures: _Figures, unit: str, normalize: bool, properties: bool,
     status = np.full(rows, ERROR_STATUS, dtype=np.int32)
     gas_properties = (np.full((rows, len(PROPERTY_COLUMNS)), np.nan, dtype=np.float32)
                       if properties else None)
+    nothing_combustible = np.zeros(rows, dtype=np.uint8)
     _tervol.calculate_rows(figures.values, figures.failed.view(np.uint8), unit, bool(normalize),
-                           threads, mn, mn_inert_free, status, gas_properties)
+                           threads, mn, mn_inert_free, status, nothing_combustible,
+                           gas_properties)
     columns = {}
     if gas_properties is not None:
         columns = {name: gas_properties[:, i].copy() for i, name in enumerate(PROPERTY_COLUMNS)}
-    return MethaneNumbers(mn, mn_inert_free, status, figures.warnings(status), **columns)
+    return MethaneNumbers(mn, mn_inert_free, status, figures.warnings(status, nothing_combustible),
+                          **columns)
 
 
 def _from_array(data: np.ndarray) -> _Figures:

@@ -89,10 +89,10 @@ def sweep(base: Gas, admixture: Gas, percents, unit: str = "volume", normalize: 
     """
     check_unit(unit)
     at = np.asarray(percents, dtype=np.float32).reshape(-1)
-    mn, mn_inert_free, status = _tervol.sweep(_blend_gas(base, "base", unit, normalize),
-                                              _blend_gas(admixture, "admixture", unit, normalize),
-                                              at, _thread_count(jobs, "jobs"))
-    warning = np.array([_tervol.short_warning(code) for code in status], dtype=object)
+    mn, mn_inert_free, status, warnings = _tervol.sweep(
+        _blend_gas(base, "base", unit, normalize), _blend_gas(admixture, "admixture", unit, normalize),
+        at, _thread_count(jobs, "jobs"))
+    warning = np.array(warnings, dtype=object)
     return pd.DataFrame(dict(zip(SWEEP_COLUMNS, (at, mn, mn_inert_free, status, warning))))
 
 
@@ -109,7 +109,7 @@ class BlendLimit(_Readable):
 
     limit_percent: float  #: [volume % of the blend, whatever the unit], a whole number of thousandths
     kind: str
-    mn: float  #: methane number at the limit
+    mn: float  #: methane number at the limit; NaN where the blend there has none
     status: int  #: status at the limit
     doubtful_on_the_way: bool  #: a status of 2 or more between 0 and the limit
     calculations: int  #: calculations made to find the limit

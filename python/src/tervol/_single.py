@@ -169,12 +169,17 @@ def _result(found: dict) -> Result:
                          g["extrapolated"]) for g in found["groups"])
     misses = tuple(TargetMiss(m["component"], m["target_share"], m["apportioned_total"])
                    for m in found["target_misses"])
+    def number(key: str) -> float:
+        value = found[key]
+        return nan if value is None else value
+
     return Result(
         status=status,
-        warning=_tervol.short_warning(status),
-        mn=found["mn"] if accepted else nan,
-        mn_inert_free=found["mn_inert_free"] if accepted else nan,
-        mn_lambda1=found["mn_lambda1"] if accepted else nan,
+        warning=_tervol.result_warning(status, accepted, found["calculated"],
+                                       found["no_finite_result"]),
+        mn=number("mn"),
+        mn_inert_free=number("mn_inert_free"),
+        mn_lambda1=number("mn_lambda1"),
         remarks=tuple(found["remarks"]),
         accepted=accepted,
         calculated=found["calculated"],

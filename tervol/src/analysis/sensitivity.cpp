@@ -30,7 +30,7 @@ Sensitivity sensitivity(const Composition& composition, const SensitivityOptions
     const float total = composition_total(composition);
     const Composition gas = normalized(composition);
     found.result = calculate(to_volume_percent(gas, options.unit));
-    if (!(total > 0.0f) || !found.result.accepted) {
+    if (!(total > 0.0f) || !has_methane_number(found.result)) {
         return found;
     }
     const float step =
@@ -60,9 +60,15 @@ Sensitivity sensitivity(const Composition& composition, const SensitivityOptions
             calculate(to_volume_percent(with_component_at(gas, slot, up), options.unit));
         const Result below =
             calculate(to_volume_percent(with_component_at(gas, slot, down), options.unit));
-        // The step actually taken, as stored: up - down.
-        component.methane_number_per_point = store(
-            (wide(above.methane_number) - wide(below.methane_number)) / (wide(up) - wide(down)));
+        // The step actually taken, as stored: up - down. An end without a
+        // methane number gives no slope (its zeros are no methane number).
+        if (has_methane_number(above) && has_methane_number(below)) {
+            component.methane_number_per_point =
+                store((wide(above.methane_number) - wide(below.methane_number)) /
+                      (wide(up) - wide(down)));
+        } else {
+            component.defined = false;
+        }
         component.status_changes =
             above.status != found.result.status || below.status != found.result.status;
         found.components.push_back(component);

@@ -7,4 +7,12 @@ bool valid_methane_number(const Result& result) {
     return result.calculated && base_status >= 0 && base_status <= 3;
 }
 
+bool has_methane_number(const Result& result) {
+    return result.accepted && result.calculated && !result.no_finite_result;
+}
+
+bool nothing_combustible(const Result& result) {
+    return result.accepted && !result.calculated && !result.no_finite_result;
+}
+
 } // namespace tervol

@@ -54,12 +54,13 @@ void append_input_cells(const Layout& layout, const RowBatch& batch, const RowRe
 void append_result_cells(const Result* result, std::string_view error, bool properties,
                          std::string_view line_end, std::string& out) {
     const bool has_numbers = result != nullptr && result->accepted;
+    const bool has_mn = result != nullptr && has_methane_number(*result);
     out += ',';
-    if (has_numbers) {
+    if (has_mn) {
         append_shortest(out, result->methane_number);
     }
     out += ',';
-    if (has_numbers) {
+    if (has_mn) {
         append_shortest(out, result->methane_number_inert_free);
     }
     out += ',';
@@ -68,7 +69,7 @@ void append_result_cells(const Result* result, std::string_view error, bool prop
         const auto written = std::to_chars(digits, digits + sizeof digits, result->status);
         out.append(digits, written.ptr);
         out += ',';
-        append_csv_field(out, short_warning(result->status));
+        append_csv_field(out, short_warning(*result));
     } else {
         out += error_status;
         out += ',';

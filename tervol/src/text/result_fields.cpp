@@ -93,7 +93,7 @@ void visit_result(const ResultSource& source, ResultVisitor& visitor) {
     }
     visitor.end_array();
     visitor.boolean(f.accepted.key, result.accepted);
-    if (result.accepted) {
+    if (has_methane_number(result)) {
         visitor.number(f.mn.key, result.methane_number);
         visitor.text(f.mn_display.key, dialog_display(result.methane_number, result.status));
         visitor.number(f.mn_inert_free.key, result.methane_number_inert_free);

@@ -76,8 +76,14 @@ std::vector<std::string_view> status_remarks(const Result& result) {
     std::vector<std::string_view> remarks = status_remarks(result.status);
     if (without_finite_result(result)) {
         remarks.front() = no_finite_meaning;
+    } else if (nothing_combustible(result)) {
+        remarks.front() = no_combustible_remark;
     }
     return remarks;
+}
+
+std::string_view short_warning(const Result& result) {
+    return nothing_combustible(result) ? no_combustible_remark : short_warning(result.status);
 }
 
 } // namespace tervol

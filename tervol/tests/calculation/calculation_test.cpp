@@ -272,16 +272,28 @@ TEST(InputPreparation, AirNitrogenAndNormalisation) {
     EXPECT_EQ(tervol::calculate(gas({{CH4, 60}, {CO2, 38.9f}})).status, -1);
 }
 
+// Inert gases, water or oxygen alone: accepted with status 0 and zeros, as
+// the entries return them, but no methane number to show.
 TEST(InputPreparation, NoCombustiblePart) {
-    for (const Gas& g : {Gas{{N2, 50}, {CO2, 50}}, Gas{{N2, 100}}}) {
+    for (const Gas& g : {Gas{{N2, 50}, {CO2, 50}}, Gas{{N2, 100}}, Gas{{CO2, 100}}, Gas{{H2O, 100}},
+                         Gas{{O2, 100}}}) {
         const auto r = tervol::calculate(gas(g));
-        EXPECT_TRUE(r.accepted);
-        EXPECT_FALSE(r.calculated);
-        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.accepted) << describe(g);
+        EXPECT_FALSE(r.calculated) << describe(g);
+        EXPECT_EQ(r.status, 0) << describe(g);
         EXPECT_EQ(r.methane_number, 0.0f);
         EXPECT_EQ(r.methane_number_inert_free, 0.0f);
         EXPECT_GT(r.properties.density, 0.0f) << describe(g);
+        EXPECT_TRUE(tervol::nothing_combustible(r)) << describe(g);
+        EXPECT_FALSE(tervol::has_methane_number(r)) << describe(g);
+        EXPECT_FALSE(tervol::valid_methane_number(r)) << describe(g);
     }
+    const auto methane = tervol::calculate(gas({{CH4, 100}}));
+    EXPECT_TRUE(tervol::has_methane_number(methane));
+    EXPECT_FALSE(tervol::nothing_combustible(methane));
+    const auto rejected = tervol::calculate(gas({{CO2, 50}}));
+    EXPECT_FALSE(tervol::has_methane_number(rejected));
+    EXPECT_FALSE(tervol::nothing_combustible(rejected));
 }
 
 // A gas that leaves nothing to rate, or whose calculation runs out of the
@@ -308,6 +320,8 @@ TEST(InputPreparation, NoFiniteMethaneNumberIsNoValidResult) {
         EXPECT_EQ(r.status, 4) << c.what;
         EXPECT_EQ(r.calculated, c.calculated) << c.what;
         EXPECT_TRUE(r.no_finite_result) << c.what;
+        EXPECT_FALSE(tervol::has_methane_number(r)) << c.what;
+        EXPECT_FALSE(tervol::nothing_combustible(r)) << c.what;
         EXPECT_EQ(r.methane_number, 0.0f) << c.what;
         EXPECT_EQ(r.methane_number_inert_free, 0.0f) << c.what;
         EXPECT_EQ(r.lambda1_methane_number, 0.0f) << c.what;

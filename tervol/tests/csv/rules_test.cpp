@@ -151,6 +151,7 @@ TEST(CsvOutput, FieldsAreQuotedWhenTheyMustBe) {
 TEST(CsvOutput, ResultCells) {
     tervol::Result result;
     result.accepted = true;
+    result.calculated = true;
     result.status = 10;
     result.methane_number = 79.5f;
     result.methane_number_inert_free = 80.25f;
@@ -161,6 +162,14 @@ TEST(CsvOutput, ResultCells) {
     out.clear();
     append_result_cells(nullptr, "a, b", true, "\n", out);
     EXPECT_EQ(out, ",,,error,\"a, b\",,,,,,\n");
+    // Nothing combustible: status 0 and zeros from the library, no methane
+    // number in the cells, the properties kept.
+    tervol::Result inert;
+    inert.accepted = true;
+    inert.properties.density = 1.9768f;
+    out.clear();
+    append_result_cells(&inert, {}, true, "\n", out);
+    EXPECT_EQ(out, ",,,0,no combustible component: no methane number,0,0,1.9768,0,0,0\n");
 }
 
 } // namespace

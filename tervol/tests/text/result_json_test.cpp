@@ -136,6 +136,7 @@ bool contains(const std::string& text, const std::string& part) {
 TEST(ResultJson, CountedItemsNullsOfARejectedGasAndTheEntry) {
     tervol::Result result;
     result.accepted = true;
+    result.calculated = true;
     result.status = 3; // stands with reservation: shown with " ?"
     result.methane_number = 70.25f;
     result.group_count = 1;

@@ -65,14 +65,16 @@ function rangeEnd(limit) {
 
 function draw(limit, curve, percents, target, name) {
   const doubtful = (status) => status >= 2;
-  const hasNumber = (status) => status >= 0 && status % 10 !== 4;
+  // Plotted: blends with a methane number, status 4 (no valid one) left out.
+  const hasNumber = (i) => !Number.isNaN(curve.methaneNumber[i]) && curve.status[i] % 10 !== 4;
   const points = [];
   percents.forEach((x, i) => {
-    if (hasNumber(curve.status[i])) {
+    if (hasNumber(i)) {
       points.push({ x, y: curve.methaneNumber[i], status: curve.status[i] });
     }
   });
-  const ys = points.map((p) => p.y).concat([target, limit.methaneNumber]);
+  const ys = points.map((p) => p.y).concat([target, limit.methaneNumber])
+    .filter((y) => !Number.isNaN(y));
   const low = Math.floor(Math.min(...ys) - 2);
   const high = Math.ceil(Math.max(...ys) + 2);
   const end = percents[percents.length - 1];
@@ -143,7 +145,7 @@ function draw(limit, curve, percents, target, name) {
   });
   setRows($("blend-points").querySelector("tbody"), percents.map((x, i) => [
     engine.numberText(x, 3),
-    hasNumber(curve.status[i]) ? engine.numberText(curve.methaneNumber[i], 4) : "-",
+    hasNumber(i) ? engine.numberText(curve.methaneNumber[i], 4) : "-",
     String(curve.status[i])]));
 }
 
@@ -171,7 +173,8 @@ function run() {
     return;
   }
   $("blend-limit").textContent = `${engine.numberText(limit.limitPercent, 3)} volume %`;
-  $("blend-mn").textContent = engine.numberText(limit.methaneNumber, 4);
+  $("blend-mn").textContent =
+    Number.isNaN(limit.methaneNumber) ? "-" : engine.numberText(limit.methaneNumber, 4);
   $("blend-status").textContent = `${limit.status}: ${limit.remarks.join("; ")}`;
   // The library's notes, each shown as a sentence.
   const sentence = (note) => (note ? `${note[0].toUpperCase()}${note.slice(1)}.` : "");

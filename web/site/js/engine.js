@@ -81,8 +81,10 @@ export class Engine {
   }
 
   // Many gases: `rows` holds 17 figures per gas, one gas after another.
-  // Returns status, methaneNumber and methaneNumberInertFree per gas, and
-  // with { properties: true } the six propertyColumns per gas, row by row.
+  // Returns status, methaneNumber and methaneNumberInertFree per gas (NaN
+  // for a gas without a methane number: rejected, nothing combustible, or
+  // none finite), and with { properties: true } the six propertyColumns per
+  // gas, row by row.
   calculateMany(rows, unit = "volume", { properties = false } = {}) {
     const m = this.module;
     const count = Math.floor(rows.length / COMPONENT_COUNT);
@@ -133,7 +135,8 @@ export class Engine {
   // "base_below_target", "never_below_target", "base_meets_target",
   // "never_meets_target"), note (what the kind says about the gases, ""
   // inside the range), doubtfulOnTheWay, calculations, noFiniteResult,
-  // remarks } or { error }.
+  // remarks } or { error }; methaneNumber is NaN where the blend at the limit
+  // has none.
   blendLimit(base, admixture, target, { raise = false } = {}) {
     return this.#withBlend(base, admixture, 2 * 4 + 5 * 4, (b, bu, a, au, out) => {
       const m = this.module;
@@ -148,14 +151,14 @@ export class Engine {
       return {
         limitPercent: numbers[0], methaneNumber: numbers[1], kind, note,
         status: codes[1], doubtfulOnTheWay: codes[2] !== 0, calculations: codes[3],
-        noFiniteResult: codes[4] !== 0, remarks: this.statusRemarks(codes[1], codes[4] !== 0),
+        noFiniteResult: codes[4] === 1, remarks: this.statusRemarks(codes[1], codes[4]),
       };
     });
   }
 
   // The blend of `base` and `admixture` (as for blendLimit) at each
   // admixture percent: { status, methaneNumber, methaneNumberInertFree }
-  // per point, or { error }.
+  // per point (NaN where a blend has no methane number), or { error }.
   sweep(base, admixture, percents) {
     const count = percents.length;
     return this.#withBlend(base, admixture, count * 16, (b, bu, a, au, out) => {
@@ -411,14 +414,14 @@ export class Engine {
     return this.module._tervol_limit_kind_note(-1, 0, this.text, TEXT_CAPACITY) < 0 ? "" : this.#getText();
   }
 
-  // One sentence per remark of a result: its status code and whether it
-  // has no finite methane number (a status 4 that says so).
-  statusRemarks(status, noFiniteResult = false) {
-    const key = `remarks ${status} ${noFiniteResult ? 1 : 0}`;
+  // One sentence per remark of a result: its status code and the library's
+  // variant of its remarks (0 the code's own, 1 no finite methane number,
+  // 2 nothing combustible).
+  statusRemarks(status, variant = 0) {
+    const key = `remarks ${status} ${variant}`;
     if (!this.remarkCache.has(key)) {
       const remarks = [];
-      const noFinite = noFiniteResult ? 1 : 0;
-      for (let i = 0; this.module._tervol_status_remark(status, noFinite, i, this.text, TEXT_CAPACITY) >= 0; ++i) {
+      for (let i = 0; this.module._tervol_status_remark(status, variant, i, this.text, TEXT_CAPACITY) >= 0; ++i) {
         remarks.push(this.#getText());
       }
       this.remarkCache.set(key, remarks);

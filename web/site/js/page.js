@@ -86,7 +86,8 @@ function clearResult() {
 }
 
 function showResult(result) {
-  const text = (value, decimals) => engine.numberText(value, decimals);
+  // null: the gas has no methane number (nothing combustible, or none finite).
+  const text = (value, decimals) => (value === null ? "-" : engine.numberText(value, decimals));
   document.getElementById("mn").textContent = result.mn_display || "-";
   document.getElementById("mn-precise").textContent = text(result.mn, 4);
   document.getElementById("mn-inert-free").textContent = text(result.mn_inert_free, 4);

@@ -213,6 +213,10 @@ WHOLE_FILE = [
     (b"CH4,density_kg_per_m3\n100,1\n", False),
     (b"CH4,N2,Status,MN,Warning\n90,10,a,b,c\n", False),
     (b"CH4,N2,error\n90,10,x\n95,5,\n", False),
+    # Gases without a methane number: nothing combustible, and a trace of
+    # methane in air (status 4 without a finite result).
+    (b"CH4,N2,CO2,O2,H2O\n0,50,50,0,0\n0,0,100,0,0\n0,0,0,100,0\n0,0,0,0,100\n"
+     b"1e-6,78,0,22,0\n90,10,0,0,0\n", True),
     (b"error,CH4,N2,error_1\nx,90,10,y\n", False),
 ]
 

@@ -52,8 +52,10 @@ struct ComponentSensitivity {
     // The status at one end of the step differs from the gas's own: the
     // slope spans a change of the calculation's regime.
     bool status_changes = false;
-    // False for a gas of this component alone: with nothing to scale, the
-    // total cannot stay at 100 (methane_number_per_point is then 0).
+    // False where there is no slope (methane_number_per_point is then 0):
+    // for a gas of this component alone, where with nothing to scale the
+    // total cannot stay at 100 (step_percent 0), or when an end of the step
+    // has no methane number (see has_methane_number).
     bool defined = true;
 };
 
@@ -63,7 +65,9 @@ struct Sensitivity {
     std::vector<ComponentSensitivity> components;
 };
 
-// Central differences, two calculations per component present.
+// Central differences, two calculations per component present. A gas
+// without a methane number of its own (nothing combustible, or none finite)
+// gets its result and no components, as a rejected one does.
 Sensitivity sensitivity(const Composition& composition, const SensitivityOptions& options = {});
 
 // The components in the order every front end lists them: the largest

@@ -117,6 +117,19 @@ bool total_accepted(float total);
 // +10): not rejected, not status 4, and the gas has a combustible part.
 bool valid_methane_number(const Result& result);
 
+// A methane number came out and is shown: the input was accepted, the gas has
+// a combustible part, and the calculation gave a finite number (with any
+// status, 4 included). A gas of inert gases, water or oxygen alone is
+// accepted but has none; neither has a status-4 result without a finite
+// methane number. Its status and its zeros stay what the entries return.
+bool has_methane_number(const Result& result);
+
+// The gas was accepted but has nothing combustible to rate (inert gases,
+// water or oxygen alone): status 0, methane numbers 0, no methane number. A
+// gas whose combustible part vanishes on the way (a trace in air) is not one
+// of these: it has status 4 without a finite result (no_finite_result).
+bool nothing_combustible(const Result& result);
+
 // Runs the whole calculation for one composition: sum check, air-nitrogen
 // removal, normalisation, apportionment, optimisation, assessment, inert-gas
 // correction and gas properties.
