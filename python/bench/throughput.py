@@ -66,7 +66,7 @@ def main() -> None:
             array[:, slot] = frame[name].to_numpy(np.float32)
     skip = np.zeros(len(frame), dtype=np.uint8)
     outputs = [np.empty(len(frame), np.float32), np.empty(len(frame), np.float32),
-               np.empty(len(frame), np.int32)]
+               np.empty(len(frame), np.int32), np.empty(len(frame), np.uint8)]
 
     kinds = {
         "extension loop, 1 thread (library rate)":

@@ -52,7 +52,7 @@ def test_rows_stop_part_way_and_no_thread_is_left(threads):
     timer = interrupt_soon()
     with pytest.raises(KeyboardInterrupt):
         _tervol.calculate_rows(gases, np.zeros(rows, dtype=np.uint8), "volume", False, threads,
-                               mn, mn_inert_free, status, None)
+                               mn, mn_inert_free, status, np.zeros(rows, dtype=np.uint8), None)
     timer.join()
     assert task_count() == before
     assert (status == untouched).any()  # stopped before the last rows
