@@ -77,7 +77,8 @@ await check("90 % CH4 and 10 % C2H6 give 80 (79.6164)", async () => {
 await check("a gas with nothing combustible shows no methane number", async () => {
   const inert = await openPage(`${url}?N2=50&CO2=50&unit=volume`);
   assert.equal(await text(inert, "#mn"), "-");
-  assert.equal(await text(inert, "#mn-precise"), "-");
+  assert.equal(await text(inert, "#mn-precise"), "");
+  assert.match(await text(inert, "#result-summary"), /^Methane number none\. Status 0: no combustible/);
   assert.equal(await text(inert, "#mn-inert-free"), "-");
   assert.match(await text(inert, "#status"), /^0: no combustible component: no methane number/);
   assert.notEqual(await text(inert, "#properties"), "");

@@ -89,7 +89,8 @@ function showResult(result) {
   // null: the gas has no methane number (nothing combustible, or none finite).
   const text = (value, decimals) => (value === null ? "-" : engine.numberText(value, decimals));
   document.getElementById("mn").textContent = result.mn_display || "-";
-  document.getElementById("mn-precise").textContent = text(result.mn, 4);
+  // Without a methane number the "-" stands alone, without "(-)" beside it.
+  document.getElementById("mn-precise").textContent = result.mn === null ? "" : text(result.mn, 4);
   document.getElementById("mn-inert-free").textContent = text(result.mn_inert_free, 4);
 
   const status = document.getElementById("status");
@@ -127,7 +128,7 @@ function showResult(result) {
       .map((c) => [formulaOf(c), text(composition[c.slot - 1])]));
   }
   document.getElementById("result-summary").textContent =
-    `Methane number ${result.mn_display || "none"} (${text(result.mn, 4)}). ` +
+    `Methane number ${result.mn === null ? "none" : `${result.mn_display || "none"} (${text(result.mn, 4)})`}. ` +
     `Status ${result.status}: ${result.remarks.join("; ")}`;
 }
 
