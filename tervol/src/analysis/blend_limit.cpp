@@ -50,11 +50,11 @@ class LimitSearch {
     LimitSearch(const Composition& base, const Composition& admixture, float target, bool raising,
                 const BlendLimitOptions& options)
         : base_(base), admixture_(admixture), target_(target), raising_(raising),
-          stop_requested_(options.stop_requested) {}
+          options_(options) {}
 
-    BlendLimit run(const BlendLimitOptions& options) {
+    BlendLimit run() {
         const FloatingPointGuard default_environment;
-        const int step = scan_step_thousandths(options.scan_step_percent);
+        const int step = scan_step_thousandths(options_.scan_step_percent);
         Point last_wanted = evaluate(0);
         if (!last_wanted.wanted) {
             return finish(last_wanted,
@@ -86,7 +86,7 @@ class LimitSearch {
     };
 
     Point evaluate(int thousandths) {
-        throw_if_stop_requested(stop_requested_);
+        throw_if_stop_requested(options_.stop_requested);
         ++calculations_;
         Point point;
         point.thousandths = thousandths;
@@ -126,7 +126,7 @@ class LimitSearch {
     const Composition& admixture_;
     float target_;
     bool raising_;
-    const StopCheck& stop_requested_;
+    const BlendLimitOptions& options_;
     bool doubtful_ = false;
     int calculations_ = 0;
 };
@@ -169,12 +169,12 @@ std::string limit_kind_note(LimitKind kind, float target) {
 
 BlendLimit blend_limit(const Composition& base, const Composition& admixture, float target,
                        const BlendLimitOptions& options) {
-    return LimitSearch(base, admixture, target, false, options).run(options);
+    return LimitSearch(base, admixture, target, false, options).run();
 }
 
 BlendLimit raise_limit(const Composition& base, const Composition& admixture, float target,
                        const BlendLimitOptions& options) {
-    return LimitSearch(base, admixture, target, true, options).run(options);
+    return LimitSearch(base, admixture, target, true, options).run();
 }
 
 } // namespace tervol

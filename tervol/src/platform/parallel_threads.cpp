@@ -92,12 +92,6 @@ unsigned effective_jobs(unsigned jobs) {
     return cores > 0 ? cores : 1;
 }
 
-void throw_if_stop_requested(const StopCheck& stop_requested) {
-    if (stop_requested && stop_requested()) {
-        throw StopRequested();
-    }
-}
-
 void run_blocks(std::size_t block_count, const std::function<void(std::size_t block)>& work,
                 const BlockRun& run) {
     std::atomic<std::size_t> next_block{0};

@@ -32,7 +32,11 @@ class StopRequested : public std::runtime_error {
 using StopCheck = std::function<bool()>;
 
 // Throws StopRequested when `stop_requested` is set and asks to stop.
-void throw_if_stop_requested(const StopCheck& stop_requested);
+inline void throw_if_stop_requested(const StopCheck& stop_requested) {
+    if (stop_requested && stop_requested()) {
+        throw StopRequested();
+    }
+}
 
 // `jobs` as the caller gave it, 0 meaning one per core (always 1 in builds
 // without threads).
